@@ -1,0 +1,7 @@
+// The calculation core: tangent-distance formulas and the field number text.
+// Pure functions with no window or toolkit dependency.
+#pragma once
+
+#include "calc/float_fault.h"
+#include "calc/number_text.h"
+#include "calc/tangent_distance.h"

@@ -1,0 +1,33 @@
+#include "ClassicLook.h"
+
+#include <QStyleFactory>
+
+#include "HintPolicy.h"
+
+QPalette ClassicPalette() {
+  const QColor buttonFace(0xD4, 0xD0, 0xC8);
+  const QColor buttonShadow(0x80, 0x80, 0x80);
+  QPalette palette(Qt::black, buttonFace, Qt::white, buttonShadow, QColor(0xA0, 0xA0, 0xA0),
+                   Qt::black, Qt::white, Qt::white, buttonFace);
+  palette.setColor(QPalette::Midlight, buttonFace);
+  palette.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
+  palette.setColor(QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  palette.setColor(QPalette::Link, QColor(0, 0, 0x80));
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, buttonShadow);
+  }
+  return palette;
+}
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+  if (hint == SH_ToolTip_WakeUpDelay) {
+    return HintPolicy::HintPause;
+  }
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

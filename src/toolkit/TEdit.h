@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineEdit>
+
+// Single-line edit box with the classic contract the field handlers rely on: Change() is emitted
+// synchronously after every actual change of the text, and Modified() tells whether the last
+// change came from the user (typing, deleting, pasting, cutting, undo, redo, context menu) or
+// from the program (SetText, which clears the flag before the change is notified).
+class TEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit TEdit(QWidget* parent = nullptr);
+
+  // The program's write. Setting exactly the text already shown changes and notifies nothing.
+  void SetText(const QString& text);
+  bool Modified() const { return modified_; }
+
+ signals:
+  void Change();
+
+ private:
+  bool modified_ = false;
+};

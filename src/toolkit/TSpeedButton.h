@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A flat-faced picture button of an exclusive group. Buttons of one parent sharing a group index
+// have exactly one down ("checked"): clicking the one that is down keeps it down and still emits
+// Click(). Left mouse button only, no keyboard focus. The glyph's bottom-left pixel colour is
+// transparent.
+class TSpeedButton : public QAbstractButton {
+  Q_OBJECT
+  Q_PROPERTY(int groupIndex READ groupIndex WRITE setGroupIndex)
+  Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
+
+ public:
+  explicit TSpeedButton(QWidget* parent = nullptr);
+
+  int groupIndex() const { return groupIndex_; }
+  void setGroupIndex(int index) { groupIndex_ = index; }
+  QPixmap glyph() const { return glyph_; }
+  void setGlyph(const QPixmap& glyph);
+
+  QSize sizeHint() const override;
+
+ signals:
+  void Click();
+
+ protected:
+  void checkStateSet() override;
+  void nextCheckState() override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int groupIndex_ = 0;
+  QPixmap glyph_;
+};
