@@ -2,15 +2,17 @@
 
 #include <QFont>
 #include <QMetaObject>
+#include <QWidget>
 
 #include "ClassicLook.h"
 #include "HintPolicy.h"
+#include "TerminationWatch.h"
 
 namespace {
 // QApplication keeps references to these for its whole life.
 int argumentCount = 1;
 char programName[] = "sightmere";
-char* arguments[] = {programName, nullptr};
+char* programArguments[] = {programName, nullptr};
 
 // The design font is absent on Linux; this one has close metrics and ships with Debian.
 constexpr char DesignFont[] = "MS Sans Serif";
@@ -18,12 +20,13 @@ constexpr char SubstituteFont[] = "Liberation Sans";
 }  // namespace
 
 TApplication::TApplication()
-    : QApplication(argumentCount, arguments),
+    : QApplication(argumentCount, programArguments),
       errorReport_(std::make_unique<MessageBoxReport>()) {
   setStyle(new ClassicStyle);
   setPalette(ClassicPalette());
   QFont::insertSubstitution(QString::fromLatin1(DesignFont), QString::fromLatin1(SubstituteFont));
   installEventFilter(new HintPolicy(this));
+  new TerminationWatch(this);
 }
 
 TApplication::~TApplication() = default;

@@ -31,6 +31,11 @@ class TSpeedButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Raises the other buttons of the same parent that share this button's group index.
+  void RaiseGroupSiblings();
+
   int groupIndex_ = 0;
   QPixmap glyph_;
+  // The glyph with its bottom-left pixel's colour masked out, as it is painted.
+  QPixmap transparentGlyph_;
 };
