@@ -52,6 +52,7 @@ struct TForm1::Captions {
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
   setupUi(this);
   LienWeb->setCaption(QString::fromUtf8(WebAddress));
+  DescribeForScreenReaders();
   Altitude1->setFocus();
   Altitude1->selectAll();
 }
@@ -154,4 +155,27 @@ void TForm1::SetCaptions(const Captions& captions) {
   LabPoint->setCaption(captions.observedPoint.toString());
   LabTot->setCaption(captions.total.toString());
   LienWeb->setToolTip(captions.linkHint.toString());
+  DescribeForScreenReaders();
+}
+
+void TForm1::DescribeForScreenReaders() {
+  const auto describe = [](QWidget& widget, const QString& name, const QString& description) {
+    widget.setAccessibleName(name);
+    widget.setAccessibleDescription(description);
+  };
+  const auto describeField = [&describe](TEdit& field, const TLabel& row, const TLabel* column) {
+    const QString name = column ? row.text() + QStringLiteral(", ") + column->text() : row.text();
+    describe(field, name, name);
+  };
+  describeField(*Altitude1, *LabHaut, LabObs);
+  describeField(*Distance1, *LabDist, LabObs);
+  describeField(*Altitude2, *LabHaut, LabPoint);
+  describeField(*Distance2, *LabDist, LabPoint);
+  describeField(*Distance3, *LabTot, nullptr);
+  for (TLabel* label : {LabHaut, LabDist, LabObs, LabPoint, LabTot, Label7, Label8}) {
+    describe(*label, label->text(), label->text());
+  }
+  describe(*LienWeb, LienWeb->text(), LienWeb->toolTip());
+  describe(*BoutonFr, BoutonFr->toolTip(), BoutonFr->toolTip());
+  describe(*BoutonEn, BoutonEn->toolTip(), BoutonEn->toolTip());
 }

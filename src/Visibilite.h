@@ -34,6 +34,8 @@ class TForm1 : public TForm, private Ui::TForm1 {
   void SideChange(TEdit& edited, TEdit& partner, double (*convert)(double), int partnerDecimals,
                   std::int32_t side);
   void SetCaptions(const Captions& captions);
+  // What a screen reader announces follows the captions: a field by its row and column.
+  void DescribeForScreenReaders();
 };
 
 extern TForm1* Form1;

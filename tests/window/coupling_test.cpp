@@ -52,6 +52,7 @@ TEST_F(CouplingTest, EachKeyTypedInAFieldUpdatesItsPartnerAndTheTotal) {
     SCOPED_TRACE(c.field);
     SetUp();
     const QString keys = QString::fromLatin1(c.keys);
+    QTest::keyClick(&Field(c.field), Qt::Key_A, Qt::ControlModifier);
     for (int i = 0; i < keys.size(); ++i) {
       Type(c.field, keys.mid(i, 1));
       const std::string typed = keys.left(i + 1).toStdString();
@@ -64,7 +65,7 @@ TEST_F(CouplingTest, EachKeyTypedInAFieldUpdatesItsPartnerAndTheTotal) {
 
 TEST_F(CouplingTest, TheTotalAddsTheTwoRoundedDistances) {
   Type("Altitude1", "100");
-  Type("Altitude2", "10");
+  Retype("Altitude2", "10");
   EXPECT_EQ(FieldTexts(), QStringList({"100", "35.7", "10", "11.3", "47.0"}));
   EXPECT_EQ(LastEditedSide, SideObservedPoint);
 }
@@ -98,7 +99,7 @@ TEST_F(CouplingTest, ARemainderOfZeroIsAccepted) {
 TEST_F(CouplingTest, RefusedTextsLeaveTheOtherFieldsAsTheyWere) {
   struct Edit {
     int field;
-    const char* keys;
+    const char* keys;  // replaces the field's text in one change
   };
   for (const Edit edit : {Edit{0, "-"}, Edit{1, "1e"}, Edit{2, " "}, Edit{3, "+"}, Edit{4, "x"},
                           Edit{1, "12,5"}, Edit{0, "1.2.3"}}) {
@@ -106,7 +107,7 @@ TEST_F(CouplingTest, RefusedTextsLeaveTheOtherFieldsAsTheyWere) {
     Type("Altitude1", "100");
     QStringList expected = FieldTexts();
     expected[edit.field] = QString::fromLatin1(edit.keys);
-    Retype(FieldNames[edit.field], QString::fromLatin1(edit.keys));
+    Paste(FieldNames[edit.field], QString::fromLatin1(edit.keys));
     EXPECT_EQ(FieldTexts(), expected) << edit.keys;
   }
   // Deleting the whole text of a height field.
@@ -172,9 +173,9 @@ TEST_F(CouplingTest, AFaultInTheTotalComesAfterThePartnerIsWritten) {
 }
 
 TEST_F(CouplingTest, AUserEditWritesExactlyItsPartnerAndTheTotal) {
-  QList<std::unique_ptr<QSignalSpy>> spies;
+  std::vector<std::unique_ptr<QSignalSpy>> spies;
   for (const char* name : {"Altitude1", "Distance1", "Altitude2", "Distance2", "Distance3"}) {
-    spies.append(std::make_unique<QSignalSpy>(&Field(name), &TEdit::Change));
+    spies.push_back(std::make_unique<QSignalSpy>(&Field(name), &TEdit::Change));
   }
   Type("Altitude1", "7");
   EXPECT_EQ(spies[0]->count(), 1);

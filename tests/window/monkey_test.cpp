@@ -54,8 +54,11 @@ Outcome Expect(QStringList fields, int edited, std::int32_t side) {
     const int solvedHeight = observerFixed ? Altitude2 : Altitude1;
     Guarded(outcome, [&] {
       const auto total = Read(f[Distance3]);
+      if (!total) {
+        return;
+      }
       const auto fixed = Read(f[known]);
-      if (!total || !fixed) {
+      if (!fixed) {
         return;
       }
       const double remainder = calc::RemainderKm(*total, *fixed);
@@ -95,8 +98,9 @@ class MonkeyTest : public WindowTest {
     return choices[std::uniform_int_distribution<size_t>(0, N - 1)(random)];
   }
 
-  // One random user action in the field; it may or may not change the text.
-  void Act(TEdit& field) {
+  // One random user action in the field, which may or may not change the text; returns what it
+  // did, for the failure message.
+  std::string Act(TEdit& field) {
     static const std::array<QString, 16> pastes = {
         "100", "35.7", "-5", "1e5120", "-1e5120", "1e400", "", " 12", "0.0", "+Inf",
         QString::fromUtf8("١٢"), QString(400, QChar(u'9')), "-0", "1e-400", "7e300", "12,5"};
@@ -105,33 +109,38 @@ class MonkeyTest : public WindowTest {
     switch (std::uniform_int_distribution<int>(0, 9)(random)) {
       case 0:
         QTest::keyClick(&field, Qt::Key_Backspace);
-        break;
+        return "backspace";
       case 1:
         QTest::keyClick(&field, Qt::Key_Delete);
-        break;
+        return "delete";
       case 2:
         QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
-        break;
+        return "undo";
       case 3:
         QTest::keyClick(&field, Qt::Key_Y, Qt::ControlModifier);
-        break;
+        return "redo";
       case 4:
         QTest::keyClick(&field, Pick(std::array{Qt::Key_Home, Qt::Key_End, Qt::Key_Left}));
-        break;
-      case 5:
-        QGuiApplication::clipboard()->setText(Pick(pastes));
-        if (random() % 2 == 0) {
+        return "caret move";
+      case 5: {
+        const QString text = Pick(pastes);
+        QGuiApplication::clipboard()->setText(text);
+        const bool overAll = random() % 2 == 0;
+        if (overAll) {
           QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
         }
         QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-        break;
+        return (overAll ? "paste over all of " : "paste ") + text.left(20).toStdString();
+      }
       case 6:
         QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&field, Qt::Key_X, Qt::ControlModifier);
-        break;
-      default:
-        QTest::keyClick(&field, Pick(keys));
-        break;
+        return "cut all";
+      default: {
+        const char key = Pick(keys);
+        QTest::keyClick(&field, key);
+        return std::string("key ") + key;
+      }
     }
   }
 };
@@ -144,23 +153,24 @@ TEST_F(MonkeyTest, RandomEditsKeepTheFieldsCoupled) {
     const QStringList before = FieldTexts();
     const std::int32_t sideBefore = LastEditedSide;
 
-    Act(field);
+    const std::string action = Act(field);
     ProcessEvents();
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + action + " in " + FieldNames[edited]);
 
     const QStringList after = FieldTexts();
     if (after[edited] == before[edited]) {
-      ASSERT_EQ(after, before) << "step " << step << ": no change, yet fields moved";
-      ASSERT_EQ(LastEditedSide, sideBefore) << "step " << step;
-      ASSERT_EQ(errors.size(), faults) << "step " << step;
+      ASSERT_EQ(after, before) << "no change, yet fields moved";
+      ASSERT_EQ(LastEditedSide, sideBefore);
+      ASSERT_EQ(errors.size(), faults);
       continue;
     }
     QStringList typed = before;
     typed[edited] = after[edited];
     const Outcome expected = Expect(typed, edited, sideBefore);
     faults += expected.faults;
-    ASSERT_EQ(after, expected.fields) << "step " << step << " in " << FieldNames[edited];
-    ASSERT_EQ(LastEditedSide, expected.side) << "step " << step;
-    ASSERT_EQ(errors.size(), faults) << "step " << step;
+    ASSERT_EQ(after, expected.fields);
+    ASSERT_EQ(LastEditedSide, expected.side);
+    ASSERT_EQ(errors.size(), faults);
   }
 }
 

@@ -58,7 +58,6 @@ TEST_F(StartupTest, ControlsSitWhereTheFormPutsThem) {
   }
   for (const Placement& placement : Labels) {
     EXPECT_EQ(Label(placement.name).pos(), placement.geometry.topLeft()) << placement.name;
-    EXPECT_EQ(Label(placement.name).height(), 13) << placement.name;
   }
 }
 

@@ -5,12 +5,16 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <ostream>
 
 #include "ErrorReport.h"
 #include "TEdit.h"
 #include "TLabel.h"
 #include "TSpeedButton.h"
 #include "Visibilite.h"
+
+// Readable failure messages for field texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 inline const char* const FieldNames[] = {"Altitude1", "Distance1", "Altitude2", "Distance2",
                                          "Distance3"};
