@@ -8,7 +8,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's font substitute is looked up by name at run time, so no library pulls it in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# The window's font is loaded from its file at run time, so no library pulls it in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

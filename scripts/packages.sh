@@ -1,7 +1,7 @@
 # Debian packages the set-up commands need, and a helper that installs the missing ones.
 # Sourced by the scripts beside it.
 
-SIGHTMERE_BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation"
+SIGHTMERE_BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wine"
 SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev"
 
 # ensure_packages PKG...: installs what is missing when run as root; otherwise prints the

@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -14,8 +15,10 @@ int argumentCount = 1;
 char programName[] = "sightmere";
 char* programArguments[] = {programName, nullptr};
 
-// The design font is absent on Linux; this one has close metrics and ships with Debian.
 constexpr char DesignFont[] = "MS Sans Serif";
+// Debian's fonts-wine ships a metric-exact rendition of the design font, outside the system's font
+// path; without it, a sans-serif of close metrics stands in.
+constexpr char DesignFontFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 constexpr char SubstituteFont[] = "Liberation Sans";
 }  // namespace
 
@@ -24,7 +27,9 @@ TApplication::TApplication()
       errorReport_(std::make_unique<MessageBoxReport>()) {
   setStyle(new ClassicStyle);
   setPalette(ClassicPalette());
-  QFont::insertSubstitution(QString::fromLatin1(DesignFont), QString::fromLatin1(SubstituteFont));
+  if (QFontDatabase::addApplicationFont(QString::fromLatin1(DesignFontFile)) < 0) {
+    QFont::insertSubstitution(QString::fromLatin1(DesignFont), QString::fromLatin1(SubstituteFont));
+  }
   installEventFilter(new HintPolicy(this));
   new TerminationWatch(this);
 }
