@@ -17,7 +17,8 @@ char* programArguments[] = {programName, nullptr};
 
 constexpr char DesignFont[] = "MS Sans Serif";
 // Debian's fonts-wine ships a metric-exact rendition of the design font, outside the system's font
-// path; without it, a sans-serif of close metrics stands in.
+// path. It holds bitmaps for the design resolution only, so on a scaled screen, or without it, a
+// sans-serif of close metrics stands in.
 constexpr char DesignFontFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 constexpr char SubstituteFont[] = "Liberation Sans";
 }  // namespace
@@ -27,7 +28,8 @@ TApplication::TApplication()
       errorReport_(std::make_unique<MessageBoxReport>()) {
   setStyle(new ClassicStyle);
   setPalette(ClassicPalette());
-  if (QFontDatabase::addApplicationFont(QString::fromLatin1(DesignFontFile)) < 0) {
+  if (devicePixelRatio() != 1 ||
+      QFontDatabase::addApplicationFont(QString::fromLatin1(DesignFontFile)) < 0) {
     QFont::insertSubstitution(QString::fromLatin1(DesignFont), QString::fromLatin1(SubstituteFont));
   }
   installEventFilter(new HintPolicy(this));
