@@ -106,9 +106,8 @@ long double CheckExtendedRange(long double value) {
 }
 
 // Multiplies (positive exponent) or divides (negative) by 10^|exponent|, in two steps when that
-// power itself lies beyond the extended range.
+// power itself lies beyond the extended range. Every power is finite, so zero stays zero.
 long double ScaleByPowerOfTen(long double value, int exponent) {
-  if (value == 0) return value;
   int magnitude = exponent < 0 ? -exponent : exponent;
   constexpr int kFirstStep = 4096;
   if (magnitude > MaxExtendedPowerOfTen) {
