@@ -21,4 +21,6 @@ class TEdit : public QLineEdit {
 
  private:
   bool modified_ = false;
+  // The text as last notified by Change().
+  QString shown_;
 };

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "TEdit.h"
+
+namespace {
+// What the edit box showed, and whether its flag was raised, each time it notified a change.
+struct Notification {
+  QString text;
+  bool modified;
+};
+
+class EditTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<QWidget>();
+    window->resize(200, 100);
+    first = new TEdit(window.get());
+    first->setGeometry(10, 10, 65, 21);
+    second = new TEdit(window.get());
+    second->setGeometry(10, 40, 65, 21);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    first->setFocus();
+    QObject::connect(first, &TEdit::Change, first, [this] {
+      notifications.push_back({first->text(), first->Modified()});
+    });
+  }
+
+  std::unique_ptr<QWidget> window;
+  TEdit* first = nullptr;
+  TEdit* second = nullptr;
+  std::vector<Notification> notifications;
+};
+
+// Opens the box's context menu with a right click and picks an entry by its shown name.
+void ChooseFromContextMenu(TEdit& edit, const QString& entry) {
+  QTimer::singleShot(0, &edit, [entry] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) {
+      if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == entry) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return;
+      }
+    }
+    menu->close();
+    FAIL() << "no context menu entry " << entry.toStdString();
+  });
+  QWindow* window = edit.window()->windowHandle();
+  const QPoint inside = edit.mapTo(edit.window(), edit.rect().center());
+  QTest::mouseClick(window, Qt::RightButton, {}, inside);
+}
+
+// Drops a text onto the box as a drag from another program would.
+void DropText(TEdit& edit, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPointF pastTheText(edit.width() - 2, edit.height() / 2);
+  QDragEnterEvent enter(pastTheText.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&edit, &enter);
+  QDropEvent drop(pastTheText, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(&edit, &drop);
+}
+
+struct UserChange {
+  const char* name;
+  std::function<void(TEdit&)> prepare;  // user steps whose notifications don't count
+  std::function<void(TEdit&)> change;   // the one change under test
+  QString expected;
+};
+
+const QString LongText(40000, QLatin1Char('9'));
+
+void Nothing(TEdit&) {}
+void Type5(TEdit& edit) { QTest::keyClicks(&edit, QStringLiteral("5")); }
+void Press(TEdit& edit, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(&edit, key, modifiers);
+}
+void CopyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+const UserChange UserChanges[] = {
+    {"Typing", Nothing, Type5, "125"},
+    {"Backspace", Nothing, [](TEdit& e) { Press(e, Qt::Key_Backspace); }, "1"},
+    {"Delete", [](TEdit& e) { Press(e, Qt::Key_Home); }, [](TEdit& e) { Press(e, Qt::Key_Delete); },
+     "2"},
+    {"Paste", [](TEdit&) { CopyToClipboard(QStringLiteral("34")); },
+     [](TEdit& e) { Press(e, Qt::Key_V, Qt::ControlModifier); }, "1234"},
+    {"PasteBeyondTheUsualLimit", [](TEdit&) { CopyToClipboard(LongText); },
+     [](TEdit& e) { Press(e, Qt::Key_V, Qt::ControlModifier); }, "12" + LongText},
+    {"Cut", [](TEdit& e) { Press(e, Qt::Key_A, Qt::ControlModifier); },
+     [](TEdit& e) { Press(e, Qt::Key_X, Qt::ControlModifier); }, ""},
+    {"UndoBackToTheStart", Type5, [](TEdit& e) { Press(e, Qt::Key_Z, Qt::ControlModifier); }, "12"},
+    {"Redo",
+     [](TEdit& e) {
+       Type5(e);
+       Press(e, Qt::Key_Z, Qt::ControlModifier);
+     },
+     [](TEdit& e) { Press(e, Qt::Key_Y, Qt::ControlModifier); }, "125"},
+    {"ContextMenuPaste", [](TEdit&) { CopyToClipboard(QStringLiteral("7")); },
+     [](TEdit& e) { ChooseFromContextMenu(e, QStringLiteral("Paste")); }, "127"},
+    {"ContextMenuDelete", [](TEdit& e) { Press(e, Qt::Key_A, Qt::ControlModifier); },
+     [](TEdit& e) { ChooseFromContextMenu(e, QStringLiteral("Delete")); }, ""},
+    {"ContextMenuUndo", Type5, [](TEdit& e) { ChooseFromContextMenu(e, QStringLiteral("Undo")); },
+     "12"},
+    {"Drop", Nothing, [](TEdit& e) { DropText(e, QStringLiteral("8")); }, "128"},
+};
+
+void PrintTo(const UserChange& userChange, std::ostream* out) { *out << userChange.name; }
+
+class EditUserChangeTest : public EditTest, public ::testing::WithParamInterface<UserChange> {};
+
+TEST_P(EditUserChangeTest, NotifiesOnceWithTheFlagAlreadyRaised) {
+  const UserChange& userChange = GetParam();
+  first->SetText(QStringLiteral("12"));
+  userChange.prepare(*first);
+  notifications.clear();
+
+  userChange.change(*first);
+
+  ASSERT_EQ(notifications.size(), 1u);
+  EXPECT_EQ(notifications[0].text, userChange.expected);
+  EXPECT_TRUE(notifications[0].modified);
+  EXPECT_EQ(first->text(), userChange.expected);
+  EXPECT_TRUE(first->Modified());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOfUserChange, EditUserChangeTest,
+                         ::testing::ValuesIn(UserChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditTest, UserEditLeavingTheTextAsItWasIsNoChange) {
+  first->SetText(QStringLiteral("100"));
+  CopyToClipboard(QStringLiteral("100"));
+  notifications.clear();
+
+  Press(*first, Qt::Key_A, Qt::ControlModifier);
+  Press(*first, Qt::Key_V, Qt::ControlModifier);
+  Press(*first, Qt::Key_Left);
+  Press(*first, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClicks(first, QStringLiteral("0"));
+
+  EXPECT_EQ(first->text(), QStringLiteral("100"));
+  EXPECT_TRUE(notifications.empty());
+  EXPECT_FALSE(first->Modified());
+}
+
+TEST_F(EditTest, TextsSetAtConstructionDoNotRaiseTheFlag) {
+  TEdit fresh;
+  fresh.setText(QStringLiteral("0"));
+  EXPECT_FALSE(fresh.Modified());
+}
+
+TEST_F(EditTest, SetTextClearsTheFlagBeforeNotifying) {
+  Type5(*first);
+  ASSERT_TRUE(first->Modified());
+  notifications.clear();
+
+  first->SetText(QStringLiteral("3.6"));
+
+  ASSERT_EQ(notifications.size(), 1u);
+  EXPECT_EQ(notifications[0].text, QStringLiteral("3.6"));
+  EXPECT_FALSE(notifications[0].modified);
+  EXPECT_FALSE(first->Modified());
+}
+
+TEST_F(EditTest, SetTextOfTheShownTextChangesNothing) {
+  first->SetText(QStringLiteral("12"));
+  Type5(*first);
+  Press(*first, Qt::Key_Left);
+  notifications.clear();
+
+  first->SetText(QStringLiteral("125"));
+
+  EXPECT_TRUE(notifications.empty());
+  EXPECT_TRUE(first->Modified());
+  EXPECT_EQ(first->cursorPosition(), 2);
+  // The undo history survives too.
+  Press(*first, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(first->text(), QStringLiteral("12"));
+}
+
+TEST_F(EditTest, SetTextComparesCaseSensitively) {
+  first->SetText(QStringLiteral("inf"));
+  notifications.clear();
+  first->SetText(QStringLiteral("INF"));
+  ASSERT_EQ(notifications.size(), 1u);
+  EXPECT_EQ(notifications[0].text, QStringLiteral("INF"));
+}
+
+TEST_F(EditTest, KeyboardEntrySelectsTheWholeText) {
+  second->SetText(QStringLiteral("35.7"));
+  first->SetText(QStringLiteral("100"));
+
+  Press(*first, Qt::Key_Tab);
+  ASSERT_TRUE(second->hasFocus());
+  EXPECT_EQ(second->selectedText(), QStringLiteral("35.7"));
+
+  Press(*second, Qt::Key_Backtab);
+  ASSERT_TRUE(first->hasFocus());
+  EXPECT_EQ(first->selectedText(), QStringLiteral("100"));
+}
+
+TEST_F(EditTest, MouseEntryOnlyPlacesTheCaret) {
+  second->SetText(QStringLiteral("35.7"));
+
+  QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(second->width() - 3, second->height() / 2));
+
+  ASSERT_TRUE(second->hasFocus());
+  EXPECT_FALSE(second->hasSelectedText());
+  EXPECT_EQ(second->cursorPosition(), 4);
+}
+}  // namespace
