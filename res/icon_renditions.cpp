@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     const int size = QString::fromLocal8Bit(argv[i]).toInt();
     // Nearest-neighbour keeps the pixel art crisp at whole multiples.
     const QImage rendition = icon.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QString path = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/sightmere-%1.png").arg(size);
+    const QString path =
+        QString::fromLocal8Bit(argv[1]) + QStringLiteral("/sightmere-%1.png").arg(size);
     if (!rendition.save(path, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
       return 1;

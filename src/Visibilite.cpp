@@ -78,8 +78,7 @@ void TForm1::Altitude2Change() {
 
 void TForm1::Distance2Change() {
   RunHandler([this] {
-    SideChange(*Distance2, *Altitude2, calc::HeightForDistanceM, HeightDecimals,
-               SideObservedPoint);
+    SideChange(*Distance2, *Altitude2, calc::HeightForDistanceM, HeightDecimals, SideObservedPoint);
   });
 }
 

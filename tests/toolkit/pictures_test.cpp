@@ -68,17 +68,20 @@ TEST(PicturesTest, EnglishFlagIsTheFramedUnionFlag) {
                 [](int row, int column) { return UnionFlag[row - 1][column - 1]; });
 }
 
+// The program's icon, and the copy the Windows resource script embeds in the executable.
 TEST(PicturesTest, IconIsAShipBetweenSkyAndSea) {
-  ExpectPicture(":/mainicon.xpm", QSize(32, 32), [](int row, int column) {
-    const bool hull = row == 18 && column >= 6 && column <= 29;
-    const bool tower = column >= 15 && column <= 17 && row >= 14 && row <= 17;
-    const bool mast = column == 16 && row == 13;
-    const bool deck = row == 17 && ((column >= 7 && column <= 9) || column == 20 ||
-                                    (column >= 22 && column <= 27));
-    if (hull || tower || mast || deck) {
-      return 'K';
-    }
-    return row <= 18 ? 'C' : 'B';
-  });
+  for (const char* path : {":/mainicon.xpm", SIGHTMERE_RES_DIR "/sightmere.ico"}) {
+    ExpectPicture(path, QSize(32, 32), [](int row, int column) {
+      const bool hull = row == 18 && column >= 6 && column <= 29;
+      const bool tower = column >= 15 && column <= 17 && row >= 14 && row <= 17;
+      const bool mast = column == 16 && row == 13;
+      const bool deck = row == 17 && ((column >= 7 && column <= 9) || column == 20 ||
+                                      (column >= 22 && column <= 27));
+      if (hull || tower || mast || deck) {
+        return 'K';
+      }
+      return row <= 18 ? 'C' : 'B';
+    });
+  }
 }
 }  // namespace

@@ -13,7 +13,8 @@ struct Announced {
 
 const Announced Names[] = {
     {"Altitude1", "Hauteur en m, Observateur", "Height in m, Observer"},
-    {"Distance1", "Distance de l'horizon en km, Observateur", "Distance of the horizon in km, Observer"},
+    {"Distance1", "Distance de l'horizon en km, Observateur",
+     "Distance of the horizon in km, Observer"},
     {"Altitude2", "Hauteur en m, Point observé", "Height in m, Observed point"},
     {"Distance2", "Distance de l'horizon en km, Point observé",
      "Distance of the horizon in km, Observed point"},
@@ -40,8 +41,7 @@ class AccessibilityTest : public WindowTest {
           << control.control;
       EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty()) << control.control;
     }
-    EXPECT_EQ(Accessible("LienWeb")->text(QAccessible::Description),
-              Label("LienWeb").toolTip());
+    EXPECT_EQ(Accessible("LienWeb")->text(QAccessible::Description), Label("LienWeb").toolTip());
   }
 };
 

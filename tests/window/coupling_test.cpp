@@ -220,15 +220,15 @@ TEST_F(CouplingTest, HostileTextsAreRefusedQuietly) {
   Type("Altitude1", "100");
   const QStringList shown = FieldTexts();
   const QString hostile[] = {
-      QString::fromUtf8("١٢"),            // Arabic-Indic digits
-      QString::fromUtf8("１２"),          // full-width digits
-      QString::fromUtf8("\u200F12"),      // right-to-left mark
-      QString::fromUtf8("1\u00A02"),      // no-break space
-      QString(QChar(0)) + "12",           // NUL
-      QStringLiteral("\t12"),             // control character
-      QString::fromUtf8("12\u0301"),      // combining accent
-      QString::fromUtf8("\u22125"),       // minus sign
-      QString::fromUtf8("\u00B2"),        // superscript two
+      QString::fromUtf8("١٢"),        // Arabic-Indic digits
+      QString::fromUtf8("１２"),      // full-width digits
+      QString::fromUtf8("\u200F12"),  // right-to-left mark
+      QString::fromUtf8("1\u00A02"),  // no-break space
+      QString(QChar(0)) + "12",       // NUL
+      QStringLiteral("\t12"),         // control character
+      QString::fromUtf8("12\u0301"),  // combining accent
+      QString::fromUtf8("\u22125"),   // minus sign
+      QString::fromUtf8("\u00B2"),    // superscript two
   };
   for (const QString& text : hostile) {
     Paste("Altitude2", text);

@@ -52,8 +52,10 @@ class LanguageTest : public WindowTest {
 
   // Every label shows its whole caption on one line without touching another control.
   void ExpectCaptionsFit() const {
-    const QList<QWidget*> controls = Field("Altitude1").parentWidget()->findChildren<QWidget*>(
-        QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> controls =
+        Field("Altitude1")
+            .parentWidget()
+            ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (const char* name : AllLabels) {
       const TLabel& label = Label(name);
       EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text())) << name;
@@ -102,9 +104,9 @@ TEST_F(LanguageTest, SwitchingTouchesNothingButTheCaptionTable) {
   QTest::keyClicks(&Field("Altitude2"), "100");
   const QStringList fields = FieldTexts();
   const std::int32_t side = LastEditedSide;
-  const QStringList fixed = {window->windowTitle(), Label("Label7").text(), Label("Label8").text(),
-                             Label("LienWeb").text(), Button("BoutonFr").toolTip(),
-                             Button("BoutonEn").toolTip()};
+  const QStringList fixed = {window->windowTitle(),        Label("Label7").text(),
+                             Label("Label8").text(),       Label("LienWeb").text(),
+                             Button("BoutonFr").toolTip(), Button("BoutonEn").toolTip()};
 
   ClickFlag("BoutonEn");
   ClickFlag("BoutonFr");

@@ -101,9 +101,22 @@ class MonkeyTest : public WindowTest {
   // One random user action in the field, which may or may not change the text; returns what it
   // did, for the failure message.
   std::string Act(TEdit& field) {
-    static const std::array<QString, 16> pastes = {
-        "100", "35.7", "-5", "1e5120", "-1e5120", "1e400", "", " 12", "0.0", "+Inf",
-        QString::fromUtf8("١٢"), QString(400, QChar(u'9')), "-0", "1e-400", "7e300", "12,5"};
+    static const std::array<QString, 16> pastes = {"100",
+                                                   "35.7",
+                                                   "-5",
+                                                   "1e5120",
+                                                   "-1e5120",
+                                                   "1e400",
+                                                   "",
+                                                   " 12",
+                                                   "0.0",
+                                                   "+Inf",
+                                                   QString::fromUtf8("١٢"),
+                                                   QString(400, QChar(u'9')),
+                                                   "-0",
+                                                   "1e-400",
+                                                   "7e300",
+                                                   "12,5"};
     static const std::array<char, 20> keys = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
                                               '.', '-', '+', 'e', 'E', ' ', ',', 'x', '0', '5'};
     switch (std::uniform_int_distribution<int>(0, 9)(random)) {

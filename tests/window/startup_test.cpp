@@ -22,9 +22,9 @@ const Placement Fields[] = {
     {"BoutonEn", {368, 73, 40, 30}},
 };
 const Placement Labels[] = {
-    {"LabObs", {168, 8, 0, 0}},    {"LabPoint", {272, 8, 0, 0}}, {"LabHaut", {16, 40, 0, 0}},
-    {"LabDist", {16, 72, 0, 0}},   {"LabTot", {96, 104, 0, 0}},  {"Label8", {8, 136, 0, 0}},
-    {"Label7", {184, 136, 0, 0}},  {"LienWeb", {304, 136, 0, 0}},
+    {"LabObs", {168, 8, 0, 0}},   {"LabPoint", {272, 8, 0, 0}},  {"LabHaut", {16, 40, 0, 0}},
+    {"LabDist", {16, 72, 0, 0}},  {"LabTot", {96, 104, 0, 0}},   {"Label8", {8, 136, 0, 0}},
+    {"Label7", {184, 136, 0, 0}}, {"LienWeb", {304, 136, 0, 0}},
 };
 
 using StartupTest = WindowTest;
@@ -48,6 +48,31 @@ TEST_F(StartupTest, StartsWithZerosInFrenchAndComputesNothing) {
 TEST_F(StartupTest, FocusStartsInObserverHeightWithItsTextSelected) {
   EXPECT_EQ(QApplication::focusWidget(), &Field("Altitude1"));
   EXPECT_EQ(Field("Altitude1").selectedText(), QStringLiteral("0"));
+}
+
+TEST_F(StartupTest, FocusReturnsToItsFieldWhenTheWindowIsActiveAgain) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &Field("Altitude2"));
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_EQ(QApplication::focusWidget(), &Field("Altitude2"));
+}
+
+TEST_F(StartupTest, OnlyTheLinkAndTheFlagsHaveHints) {
+  QStringList hinted;
+  for (const QWidget* widget : window->findChildren<QWidget*>()) {
+    if (!widget->toolTip().isEmpty()) {
+      hinted.append(widget->objectName());
+    }
+  }
+  hinted.sort();
+  EXPECT_EQ(hinted, QStringList({"BoutonEn", "BoutonFr", "LienWeb"}));
 }
 
 TEST_F(StartupTest, ControlsSitWhereTheFormPutsThem) {

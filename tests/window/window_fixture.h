@@ -14,7 +14,9 @@
 #include "Visibilite.h"
 
 // Readable failure messages for field texts.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 inline const char* const FieldNames[] = {"Altitude1", "Distance1", "Altitude2", "Distance2",
                                          "Distance3"};
