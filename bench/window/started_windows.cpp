@@ -1,0 +1,54 @@
+#include "started_windows.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "TApplication.h"
+#include "Visibilite.h"
+#include "startup_marks.h"
+
+namespace {
+
+// The program's own start-up sequence (its version string aside), with the marks in between.
+int StartProgramWindow() {
+  TApplication application;
+  application.setApplicationName(QStringLiteral("Sightmere"));
+  application.setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm")));
+  application.SetTitle(QStringLiteral("Sightmere"));
+  ReportMark("application");
+  TForm1 window;
+  Form1 = &window;
+  ReportMark("window");
+  const FirstPaintProbe probe(window);
+  return application.Run(window);
+}
+
+// The least a Qt program with one edit box does.
+int StartBareWindow() {
+  int argumentCount = 1;
+  char programName[] = "bare";
+  char* arguments[] = {programName, nullptr};
+  QApplication application(argumentCount, arguments);
+  ReportMark("application");
+  QWidget window;
+  new QLineEdit(&window);
+  ReportMark("window");
+  const FirstPaintProbe probe(window);
+  window.show();
+  window.activateWindow();
+  return QApplication::exec();
+}
+
+}  // namespace
+
+int StartWindow(std::string_view mode) {
+  if (mode == ProgramMode) {
+    return StartProgramWindow();
+  }
+  if (mode == BareMode) {
+    return StartBareWindow();
+  }
+  return 1;
+}
