@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TEdit.h"
+#include "show_active.h"
 
 namespace {
 // What the edit box showed, and whether its flag was raised, each time it notified a change.
@@ -30,9 +31,7 @@ class EditTest : public ::testing::Test {
     first->setGeometry(10, 10, 65, 21);
     second = new TEdit(window.get());
     second->setGeometry(10, 40, 65, 21);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(ShowActive(*window));
     first->setFocus();
     QObject::connect(first, &TEdit::Change, first, [this] {
       notifications.push_back({first->text(), first->Modified()});

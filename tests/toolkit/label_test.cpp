@@ -8,6 +8,7 @@
 
 #include "TEdit.h"
 #include "TLabel.h"
+#include "show_active.h"
 
 namespace {
 class LabelTest : public ::testing::Test {
@@ -20,9 +21,7 @@ class LabelTest : public ::testing::Test {
     label->setCaption(QStringLiteral("Distance de l'horizon en km"));
     edit = new TEdit(window.get());
     edit->setGeometry(16, 40, 65, 21);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(ShowActive(*window));
     edit->setFocus();
     QObject::connect(label, &TLabel::Click, label, [this] { ++clicks; });
   }

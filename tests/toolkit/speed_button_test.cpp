@@ -9,6 +9,7 @@
 
 #include "TEdit.h"
 #include "TSpeedButton.h"
+#include "show_active.h"
 
 namespace {
 constexpr int Group = 77;
@@ -23,9 +24,7 @@ class SpeedButtonTest : public ::testing::Test {
     french = AddButton(25, QStringLiteral(":/flag_fr.xpm"));
     english = AddButton(73, QStringLiteral(":/flag_en.xpm"));
     french->setChecked(true);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(ShowActive(*window));
     edit->setFocus();
   }
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "TApplication.h"
+#include "show_active.h"
 #include "window_fixture.h"
 
 namespace {
@@ -56,9 +57,7 @@ TEST_F(StartupTest, FocusReturnsToItsFieldWhenTheWindowIsActiveAgain) {
   ASSERT_EQ(QApplication::focusWidget(), &Field("Altitude2"));
 
   QWidget other;
-  other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(ShowActive(other));
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(QApplication::focusWidget(), &Field("Altitude2"));

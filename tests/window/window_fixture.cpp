@@ -5,6 +5,7 @@
 
 #include "TApplication.h"
 #include "calc/calc.h"
+#include "show_active.h"
 
 namespace {
 template <typename Widget>
@@ -27,9 +28,7 @@ void WindowTest::SetUp() {
   LastEditedSide = SideObserver;
   TApplication::Instance()->SetErrorReport(std::make_unique<RecordingReport>(errors));
   window = std::make_unique<TForm1>();
-  window->show();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(ShowActive(*window));
 }
 
 void WindowTest::TearDown() {
