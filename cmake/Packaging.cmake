@@ -1,5 +1,6 @@
 # The Debian package: `cpack -G DEB` in the build directory.
 set(CPACK_PACKAGE_NAME sightmere)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Sightmere")
 set(CPACK_PACKAGE_CONTACT "Sightmere maintainers <maintainers@sightmere.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
