@@ -1,22 +1,20 @@
 #include "started_windows.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLineEdit>
 #include <QWidget>
 
+#include "ApplicationSetup.h"
 #include "TApplication.h"
 #include "Visibilite.h"
 #include "startup_marks.h"
 
 namespace {
 
-// The program's own start-up sequence (its version string aside), with the marks in between.
+// The program's own start-up sequence, with the marks in between.
 int StartProgramWindow() {
   TApplication application;
-  application.setApplicationName(QStringLiteral("Sightmere"));
-  application.setWindowIcon(QIcon(QStringLiteral(":/mainicon.xpm")));
-  application.SetTitle(QStringLiteral("Sightmere"));
+  SetUpApplication(application);
   ReportMark("application");
   TForm1 window;
   Form1 = &window;

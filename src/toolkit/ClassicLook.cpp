@@ -1,5 +1,7 @@
 #include "ClassicLook.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStyleFactory>
 
 #include "HintPolicy.h"
@@ -20,6 +22,12 @@ QPalette ClassicPalette() {
     palette.setColor(QPalette::Disabled, role, buttonShadow);
   }
   return palette;
+}
+
+int FromDesignResolution(int pixels) {
+  constexpr double DesignPixelsPerInch = 96;
+  return qRound(pixels * QGuiApplication::primaryScreen()->logicalDotsPerInchY() /
+                DesignPixelsPerInch);
 }
 
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}

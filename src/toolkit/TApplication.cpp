@@ -17,10 +17,12 @@ char* programArguments[] = {programName, nullptr};
 
 constexpr char DesignFont[] = "MS Sans Serif";
 // Debian's fonts-wine ships a metric-exact rendition of the design font, outside the system's font
-// path. It holds bitmaps for the design resolution only, so on a scaled screen, or without it, a
-// sans-serif of close metrics stands in.
+// path. It keeps the design size whatever size is asked for, so on a scaled screen, or without
+// it, a sans-serif of close metrics stands in.
 constexpr char DesignFontFile[] = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 constexpr char SubstituteFont[] = "Liberation Sans";
+// The classic desktop's message font: 8 points, 11 pixels at 96 pixels per inch.
+constexpr int DesignFontPixels = 11;
 }  // namespace
 
 TApplication::TApplication()
@@ -28,10 +30,17 @@ TApplication::TApplication()
       errorReport_(std::make_unique<MessageBoxReport>()) {
   setStyle(new ClassicStyle);
   setPalette(ClassicPalette());
-  if (devicePixelRatio() != 1 ||
+  // Everything, the error box included, speaks in the design font; the form then lays out its
+  // controls once, in the font they keep.
+  const int fontPixels = FromDesignResolution(DesignFontPixels);
+  const bool designResolution = devicePixelRatio() == 1 && fontPixels == DesignFontPixels;
+  if (!designResolution ||
       QFontDatabase::addApplicationFont(QString::fromLatin1(DesignFontFile)) < 0) {
     QFont::insertSubstitution(QString::fromLatin1(DesignFont), QString::fromLatin1(SubstituteFont));
   }
+  QFont font(QString::fromLatin1(DesignFont));
+  font.setPixelSize(fontPixels);
+  setFont(font);
   installEventFilter(new HintPolicy(this));
   new TerminationWatch(this);
 }

@@ -1,12 +1,9 @@
 #include "TForm.h"
 
-#include <QFont>
-#include <cmath>
-#include <cstdlib>
+#include "ClassicLook.h"
 
-namespace {
-constexpr double DesignPixelsPerInch = 96;
-}
+#include <QFont>
+#include <cstdlib>
 
 TForm::TForm(QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
@@ -20,7 +17,6 @@ TForm::TForm(QWidget* parent) : QScrollArea(parent) {
 void TForm::setFontHeight(int height) {
   fontHeight_ = height;
   QFont scaled = font();
-  scaled.setPixelSize(
-      static_cast<int>(std::lround(std::abs(height) * logicalDpiY() / DesignPixelsPerInch)));
+  scaled.setPixelSize(FromDesignResolution(std::abs(height)));
   setFont(scaled);
 }

@@ -1,5 +1,7 @@
 #include "TSpeedButton.h"
 
+#include "Picture.h"
+
 #include <QBitmap>
 #include <QImage>
 #include <QPainter>
@@ -53,6 +55,11 @@ TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
   // The buttons are worked with the mouse only.
   setFocusPolicy(Qt::NoFocus);
   connect(this, &QAbstractButton::clicked, this, &TSpeedButton::Click);
+}
+
+void TSpeedButton::setGlyphName(const QString& name) {
+  glyphName_ = name;
+  setGlyph(LoadPicture(name));
 }
 
 void TSpeedButton::setGlyph(const QPixmap& glyph) {

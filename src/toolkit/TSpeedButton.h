@@ -10,7 +10,8 @@
 class TSpeedButton : public QAbstractButton {
   Q_OBJECT
   Q_PROPERTY(int groupIndex READ groupIndex WRITE setGroupIndex)
-  Q_PROPERTY(QPixmap glyph READ glyph WRITE setGlyph)
+  // The glyph by the name of its picture, as the form description gives it.
+  Q_PROPERTY(QString glyphName READ glyphName WRITE setGlyphName)
 
  public:
   explicit TSpeedButton(QWidget* parent = nullptr);
@@ -19,6 +20,8 @@ class TSpeedButton : public QAbstractButton {
   void setGroupIndex(int index) { groupIndex_ = index; }
   QPixmap glyph() const { return glyph_; }
   void setGlyph(const QPixmap& glyph);
+  QString glyphName() const { return glyphName_; }
+  void setGlyphName(const QString& name);
 
   QSize sizeHint() const override;
 
@@ -36,6 +39,7 @@ class TSpeedButton : public QAbstractButton {
 
   int groupIndex_ = 0;
   QPixmap glyph_;
+  QString glyphName_;
   // The glyph with its bottom-left pixel's colour masked out, as it is painted.
   QPixmap transparentGlyph_;
 };

@@ -52,7 +52,8 @@ TEST_F(LabelTest, FitsItsCaptionKeepingItsLeftAndTop) {
 
 TEST_F(LabelTest, FollowsAFontInheritedFromItsWindow) {
   const int smallWidth = label->width();
-  QFont larger = window->font();
+  // A scalable family: the design font's rendition keeps its metrics at every size.
+  QFont larger(QStringLiteral("Sans Serif"));
   larger.setPixelSize(24);
 
   window->setFont(larger);
