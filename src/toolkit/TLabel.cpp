@@ -27,6 +27,8 @@ void TLabel::changeEvent(QEvent* event) {
 void TLabel::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
   QLabel::mousePressEvent(event);
+  // The label handles its clicks; they don't fall through to the form.
+  event->setAccepted(pressed_);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -34,6 +36,7 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
       pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
   QLabel::mouseReleaseEvent(event);
+  event->setAccepted(event->button() == Qt::LeftButton);
   if (clicked) {
     emit Click();
   }
