@@ -15,6 +15,9 @@ QPalette ClassicPalette() {
   palette.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
   palette.setColor(QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
   palette.setColor(QPalette::HighlightedText, Qt::white);
+  // An edit box hides its selection while its window is inactive.
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
   palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
   palette.setColor(QPalette::ToolTipText, Qt::black);
   palette.setColor(QPalette::Link, QColor(0, 0, 0x80));

@@ -18,8 +18,8 @@ class TApplication : public QApplication {
 
   static TApplication* Instance();
 
+  // The title is the caption of the error box.
   void SetTitle(const QString& title);
-  QString Title() const { return applicationDisplayName(); }
 
   // Shows the main window, activates it and runs the message loop until it closes.
   int Run(QWidget& mainWindow);

@@ -42,6 +42,11 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
   }
 }
 
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click is no new click: a double click opens the link once.
+  event->setAccepted(event->button() == Qt::LeftButton);
+}
+
 void TLabel::FitToCaption() {
   // resize() keeps the top-left corner where it is.
   const QFontMetrics metrics(font());

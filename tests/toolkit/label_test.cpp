@@ -93,4 +93,11 @@ TEST_P(LabelGestureTest, ClicksOnlyOnALeftPressAndReleaseInside) {
 
 INSTANTIATE_TEST_SUITE_P(MouseGestures, LabelGestureTest, ::testing::ValuesIn(Gestures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LabelTest, ADoubleClickIsOneClick) {
+  // Through the window, so Qt itself turns the second press into a double click.
+  const QPoint inWindow = label->mapTo(window.get(), label->rect().center());
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
+  EXPECT_EQ(clicks, 1);
+}
 }  // namespace
