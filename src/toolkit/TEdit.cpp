@@ -1,6 +1,20 @@
 #include "TEdit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <algorithm>
 #include <limits>
+
+namespace {
+QString FirstLine(const QString& text) {
+  const auto lineBreak =
+      std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+  return text.left(lineBreak - text.begin());
+}
+}  // namespace
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   // Any text can be typed or pasted: no length limit and no validator.
@@ -31,4 +45,54 @@ void TEdit::SetText(const QString& text) {
   }
   modified_ = false;
   setText(text);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    PasteFirstLine(QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's Paste entry is the one wired to the line edit's own paste (by name in Qt 6.4, by
+  // member pointer in later versions).
+  for (QAction* action : menu->actions()) {
+    if (disconnect(action, nullptr, this, SLOT(paste())) ||
+        disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
+      connect(action, &QAction::triggered, this, [this] { PasteFirstLine(QClipboard::Clipboard); });
+    }
+  }
+  menu->popup(event->globalPos());
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    PasteFirstLine(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TEdit::dropEvent(QDropEvent* event) {
+  QMimeData firstLine;
+  firstLine.setText(FirstLine(event->mimeData()->text()));
+  QDropEvent drop(event->position(), event->possibleActions(), &firstLine, event->buttons(),
+                  event->modifiers(), event->type());
+  drop.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&drop);
+  event->setDropAction(drop.dropAction());
+  event->setAccepted(drop.isAccepted());
+}
+
+void TEdit::PasteFirstLine(QClipboard::Mode mode) {
+  const QString text = FirstLine(QGuiApplication::clipboard()->text(mode));
+  if (!isReadOnly() && (!text.isEmpty() || hasSelectedText())) {
+    insert(text);
+  }
 }

@@ -115,6 +115,14 @@ const UserChange UserChanges[] = {
     {"ContextMenuUndo", Type5, [](TEdit& e) { ChooseFromContextMenu(e, QStringLiteral("Undo")); },
      "12"},
     {"Drop", Nothing, [](TEdit& e) { DropText(e, QStringLiteral("8")); }, "128"},
+    // A single-line box takes the first line of a multi-line text, as copied from a spreadsheet.
+    {"PasteOfLines", [](TEdit&) { CopyToClipboard(QStringLiteral("34\n56")); },
+     [](TEdit& e) { Press(e, Qt::Key_V, Qt::ControlModifier); }, "1234"},
+    {"ShiftInsertOfLines", [](TEdit&) { CopyToClipboard(QStringLiteral("3\r\n")); },
+     [](TEdit& e) { Press(e, Qt::Key_Insert, Qt::ShiftModifier); }, "123"},
+    {"ContextMenuPasteOfLines", [](TEdit&) { CopyToClipboard(QStringLiteral("7\r8")); },
+     [](TEdit& e) { ChooseFromContextMenu(e, QStringLiteral("Paste")); }, "127"},
+    {"DropOfLines", Nothing, [](TEdit& e) { DropText(e, QStringLiteral("8\n9")); }, "128"},
 };
 
 void PrintTo(const UserChange& userChange, std::ostream* out) { *out << userChange.name; }
