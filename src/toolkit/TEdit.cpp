@@ -72,6 +72,8 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+    // As the line edit itself does: the selection paste goes in at the caret, replacing nothing.
+    deselect();
     PasteFirstLine(QClipboard::Selection);
     event->accept();
     return;

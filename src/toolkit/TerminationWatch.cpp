@@ -16,8 +16,8 @@ TerminationWatch::TerminationWatch(QObject* parent) : QObject(parent) {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) {
     return;
   }
-  notifier_ = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, [] {
+  auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, [] {
     char byte = 0;
     if (::read(signalPipe[1], &byte, 1) == 1) {
       QCoreApplication::quit();

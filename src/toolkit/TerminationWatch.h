@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class QSocketNotifier;
-
 // Turns SIGTERM (a session ending, a service manager stopping the program) into an orderly quit
 // of the message loop, so the program ends with exit code 0 as when its window is closed.
 class TerminationWatch : public QObject {
@@ -15,6 +13,4 @@ class TerminationWatch : public QObject {
 
  private:
   static void OnSignal(int signal);
-
-  QSocketNotifier* notifier_ = nullptr;
 };
