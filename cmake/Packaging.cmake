@@ -1,15 +1,21 @@
-# The Debian package: `cpack -G DEB` in the build directory.
+# The Debian package: `cpack -G DEB` in the build directory (scripts/package.sh).
 set(CPACK_PACKAGE_NAME sightmere)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Sightmere")
 set(CPACK_PACKAGE_CONTACT "Sightmere maintainers <maintainers@sightmere.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# English, then French; CPack indents it as the control file wants. Read here, since CPack
+# escapes the apostrophes of a description file it reads itself.
+file(READ ${PROJECT_SOURCE_DIR}/res/description.txt CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://${SIGHTMERE_WEB_ADDRESS}/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's font is loaded from its file at run time, so no library pulls it in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine")
+# Loaded by name or path at run time, so no linked library pulls them in: the design font's
+# rendition, its substitute and Qt's own translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
+
+include(${CMAKE_CURRENT_LIST_DIR}/DebianDocuments.cmake)
 include(CPack)

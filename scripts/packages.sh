@@ -1,8 +1,17 @@
-# Debian packages the set-up commands need, and a helper that installs the missing ones.
+# shellcheck shell=bash
+# Debian packages the set-up commands need, and helpers that install the missing ones and build.
 # Sourced by the scripts beside it.
 
-SIGHTMERE_BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-wine"
-SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev"
+# What the program needs at run time besides the libraries it links: the design font's rendition,
+# its substitute "Liberation Sans" and Qt's own translations.
+SIGHTMERE_RUNTIME_PACKAGES="fonts-wine fonts-liberation2 qt6-translations-l10n"
+SIGHTMERE_BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+  $SIGHTMERE_RUNTIME_PACKAGES"
+# The layout tests also run with a font set of DejaVu only.
+SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev fonts-dejavu-core"
+# CPack's Debian generator reads the binaries' type with file and their dependencies with
+# dpkg-shlibdeps.
+SIGHTMERE_PACKAGE_PACKAGES="dpkg-dev file"
 
 # ensure_packages PKG...: installs what is missing when run as root; otherwise prints the
 # apt-get line to run and fails.
@@ -25,10 +34,14 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build BUILD_DIR CMAKE_ARGS...: out-of-source Release build with every core busy.
+# Every core by default; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL lower it.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+
+# configure_and_build BUILD_DIR CMAKE_ARGS...: out-of-source Release build.
 configure_and_build() {
   local dir=$1
   shift
   cmake -S "$SIGHTMERE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" &&
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir"
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-class TApplication;
+#include "Controls.h"
 
-// The start-up steps before the window: the application's name, version, icon and title.
-void SetUpApplication(TApplication& application);
+// The start-up steps before the window, shared by the program, its tests and its benchmarks:
+// the floating-point setting and the application's title.
+void SetUpApplication(toolkit::TApplication& application);

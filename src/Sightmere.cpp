@@ -1,12 +1,12 @@
 // Sightmere: how far one can see over the curved Earth.
 #include "ApplicationSetup.h"
-#include "TApplication.h"
+#include "Controls.h"
 #include "Visibilite.h"
 
 int main() {
-  TApplication Application;
-  SetUpApplication(Application);
-  TForm1 window;
+  const auto Application = toolkit::CreateApplication();
+  SetUpApplication(*Application);
+  TForm1 window(*Application);
   Form1 = &window;
-  return Application.Run(window);
+  return Application->Run();
 }

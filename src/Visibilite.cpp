@@ -1,11 +1,11 @@
 #include "Visibilite.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "BuildConfig.h"
-#include "TApplication.h"
+#include "VisibiliteForm.h"
 #include "calc/calc.h"
 
 std::int32_t LastEditedSide = SideObserver;
@@ -16,75 +16,138 @@ namespace {
 constexpr int DistanceDecimals = 1;
 constexpr int HeightDecimals = 0;
 
-// Field texts are single-byte: any character outside Latin-1 becomes '?', and no byte outside
-// ASCII is part of a number, so nothing non-ASCII can turn into an accepted character.
-calc::FieldNumber ReadField(const TEdit& field) {
-  const QByteArray text = field.text().toLatin1();
-  return calc::ReadFieldNumber(std::string_view(text.constData(), text.size()));
+calc::FieldNumber ReadField(const toolkit::TEdit& field) {
+  return calc::ReadFieldNumber(field.Text());
 }
 
-void WriteField(TEdit& field, long double value, int decimals) {
-  field.SetText(QString::fromLatin1(calc::FormatFieldNumber(value, decimals)));
-}
-
-// A fault ends the handler where it arises; it is reported by the application after the event
-// has been processed, never thrown through the toolkit's frames.
-template <typename Handler>
-void RunHandler(Handler&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& exception) {
-    TApplication::Instance()->HandleException(exception);
-  }
+// The total comes as the core's extended value, written without first being rounded to a double.
+void WriteField(toolkit::TEdit& field, calc::Extended value, int decimals) {
+  field.SetText(calc::FormatFieldNumber(value, decimals));
 }
 
 }  // namespace
 
 struct TForm1::Captions {
-  QStringView heights;
-  QStringView distances;
-  QStringView observer;
-  QStringView observedPoint;
-  QStringView total;
-  QStringView linkHint;
+  std::string_view heights;
+  std::string_view distances;
+  std::string_view observer;
+  std::string_view observedPoint;
+  std::string_view total;
+  std::string_view linkHint;
 };
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
-  setupUi(this);
-  LienWeb->setCaption(QString::fromUtf8(WebAddress));
-  DescribeForScreenReaders();
-  Altitude1->setFocus();
-  Altitude1->selectAll();
+// What follows the window's language beyond its captions: the language of the toolkit's own
+// texts, and what a screen reader adds to a field's name (its unit and what it gives) and to a
+// flag's.
+struct LanguageExtras {
+  std::string_view standardTextLanguage;
+  std::string_view observerHeight;
+  std::string_view observerDistance;
+  std::string_view observedHeight;
+  std::string_view observedDistance;
+  std::string_view total;
+  std::string_view frenchFlag;
+  std::string_view englishFlag;
+};
+
+namespace {
+constexpr LanguageExtras FrenchExtras = {
+    "fr",
+    "En mètres. Donne la distance de l'horizon de l'observateur.",
+    "En kilomètres. Donne la hauteur de l'observateur.",
+    "En mètres. Donne la distance de l'horizon du point observé.",
+    "En kilomètres. Donne la hauteur du point observé.",
+    "En kilomètres, la somme des deux distances de l'horizon. Une distance saisie ici résout le "
+    "côté qui n'a pas été modifié en dernier.",
+    "Affiche la fenêtre en français.",
+    "Affiche la fenêtre en anglais.",
+};
+constexpr LanguageExtras EnglishExtras = {
+    "en",
+    "In metres. Gives the observer's distance of the horizon.",
+    "In kilometres. Gives the observer's height.",
+    "In metres. Gives the observed point's distance of the horizon.",
+    "In kilometres. Gives the observed point's height.",
+    "In kilometres, the sum of the two distances of the horizon. A total typed here solves the "
+    "side not edited last.",
+    "Shows the window in French.",
+    "Shows the window in English.",
+};
+}  // namespace
+
+toolkit::FormDescription TForm1::Description() {
+  return VisibiliteForm({
+      .Altitude1Change = [this] { Altitude1Change(); },
+      .Distance1Change = [this] { Distance1Change(); },
+      .Altitude2Change = [this] { Altitude2Change(); },
+      .Distance2Change = [this] { Distance2Change(); },
+      .LienWebClick = [this] { LienWebClick(); },
+      .Distance3Change = [this] { Distance3Change(); },
+      .BoutonEnClick = [this] { BoutonEnClick(); },
+      .BoutonFrClick = [this] { BoutonFrClick(); },
+  });
+}
+
+TForm1::TForm1(toolkit::TApplication& application)
+    : application_(application), form_(application.CreateForm(Description())) {
+  Altitude1 = &form_->Edit("Altitude1");
+  Distance1 = &form_->Edit("Distance1");
+  LabHaut = &form_->Label("LabHaut");
+  LabDist = &form_->Label("LabDist");
+  Altitude2 = &form_->Edit("Altitude2");
+  Distance2 = &form_->Edit("Distance2");
+  LabTot = &form_->Label("LabTot");
+  Distance3 = &form_->Edit("Distance3");
+  LienWeb = &form_->Label("LienWeb");
+  Label7 = &form_->Label("Label7");
+  Label8 = &form_->Label("Label8");
+  BoutonFr = &form_->SpeedButton("BoutonFr");
+  BoutonEn = &form_->SpeedButton("BoutonEn");
+  LabObs = &form_->Label("LabObs");
+  LabPoint = &form_->Label("LabPoint");
+  FollowLanguage(FrenchExtras);
+}
+
+template <typename Handler>
+void TForm1::RunHandler(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& exception) {
+    // The next calculation starts from a clean unit, whatever the fault left in it.
+    calc::LoadFloatingPointSetting();
+    application_.HandleException(exception);
+  }
 }
 
 void TForm1::Altitude1Change() {
   RunHandler([this] {
-    SideChange(*Altitude1, *Distance1, calc::TangentDistanceKm, DistanceDecimals, SideObserver);
+    ConvertSide(*Altitude1, *Distance1, calc::TangentDistanceKm, DistanceDecimals, SideObserver);
   });
 }
 
 void TForm1::Distance1Change() {
   RunHandler([this] {
-    SideChange(*Distance1, *Altitude1, calc::HeightForDistanceM, HeightDecimals, SideObserver);
+    ConvertSide(*Distance1, *Altitude1, calc::HeightForDistanceM, HeightDecimals, SideObserver);
   });
 }
 
 void TForm1::Altitude2Change() {
   RunHandler([this] {
-    SideChange(*Altitude2, *Distance2, calc::TangentDistanceKm, DistanceDecimals,
-               SideObservedPoint);
+    ConvertSide(*Altitude2, *Distance2, calc::TangentDistanceKm, DistanceDecimals,
+                SideObservedPoint);
   });
 }
 
 void TForm1::Distance2Change() {
   RunHandler([this] {
-    SideChange(*Distance2, *Altitude2, calc::HeightForDistanceM, HeightDecimals, SideObservedPoint);
+    ConvertSide(*Distance2, *Altitude2, calc::HeightForDistanceM, HeightDecimals,
+                SideObservedPoint);
   });
 }
 
 void TForm1::LienWebClick() {
-  // The desktop's answer is ignored: if no browser starts, the click has no effect.
-  QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(WebAddress)));
+  // The system's answer is ignored: if no browser starts, the click has no effect.
+  application_.OpenAddress(WebAddress);
 }
 
 void TForm1::Distance3Change() {
@@ -93,16 +156,16 @@ void TForm1::Distance3Change() {
       return;
     }
     const calc::FieldNumber total = ReadField(*Distance3);
-    if (total.position != 0) {
+    if (!total.accepted()) {
       return;
     }
     // The side edited last stays fixed; the other side takes the remainder.
     const bool observerFixed = LastEditedSide == SideObserver;
-    TEdit& fixedDistance = observerFixed ? *Distance1 : *Distance2;
-    TEdit& solvedDistance = observerFixed ? *Distance2 : *Distance1;
-    TEdit& solvedHeight = observerFixed ? *Altitude2 : *Altitude1;
+    toolkit::TEdit& fixedDistance = observerFixed ? *Distance1 : *Distance2;
+    toolkit::TEdit& solvedDistance = observerFixed ? *Distance2 : *Distance1;
+    toolkit::TEdit& solvedHeight = observerFixed ? *Altitude2 : *Altitude1;
     const calc::FieldNumber known = ReadField(fixedDistance);
-    if (known.position != 0) {
+    if (!known.accepted()) {
       return;
     }
     const double remainder = calc::RemainderKm(total.value, known.value);
@@ -115,31 +178,33 @@ void TForm1::Distance3Change() {
 }
 
 void TForm1::BoutonEnClick() {
-  SetCaptions({u"Height in m", u"Distance of the horizon in km", u"Observer", u"Observed point",
-               u"Total distance in km", u"Go to the Internet site"});
+  SetCaptions({"Height in m", "Distance of the horizon in km", "Observer", "Observed point",
+               "Total distance in km", "Go to the Internet site"},
+              EnglishExtras);
 }
 
 void TForm1::BoutonFrClick() {
-  SetCaptions({u"Hauteur en m", u"Distance de l'horizon en km", u"Observateur", u"Point observé",
-               u"Distance totale en km", u"Aller sur le site Internet"});
+  SetCaptions({"Hauteur en m", "Distance de l'horizon en km", "Observateur", "Point observé",
+               "Distance totale en km", "Aller sur le site Internet"},
+              FrenchExtras);
 }
 
 void TForm1::UpdateTotal() {
   const calc::FieldNumber d1 = ReadField(*Distance1);
   const calc::FieldNumber d2 = ReadField(*Distance2);
-  if (d1.position != 0 || d2.position != 0) {
+  if (!d1.accepted() || !d2.accepted()) {
     return;
   }
   WriteField(*Distance3, calc::TotalDistanceKm(d1.value, d2.value), DistanceDecimals);
 }
 
-void TForm1::SideChange(TEdit& edited, TEdit& partner, double (*convert)(double),
-                        int partnerDecimals, std::int32_t side) {
+void TForm1::ConvertSide(toolkit::TEdit& edited, toolkit::TEdit& partner, double (*convert)(double),
+                         int partnerDecimals, std::int32_t side) {
   if (!edited.Modified()) {
     return;
   }
   const calc::FieldNumber number = ReadField(edited);
-  if (number.position != 0) {
+  if (!number.accepted()) {
     return;
   }
   WriteField(partner, convert(number.value), partnerDecimals);
@@ -147,34 +212,37 @@ void TForm1::SideChange(TEdit& edited, TEdit& partner, double (*convert)(double)
   LastEditedSide = side;
 }
 
-void TForm1::SetCaptions(const Captions& captions) {
-  LabHaut->setCaption(captions.heights.toString());
-  LabDist->setCaption(captions.distances.toString());
-  LabObs->setCaption(captions.observer.toString());
-  LabPoint->setCaption(captions.observedPoint.toString());
-  LabTot->setCaption(captions.total.toString());
-  LienWeb->setToolTip(captions.linkHint.toString());
-  DescribeForScreenReaders();
+void TForm1::SetCaptions(const Captions& captions, const LanguageExtras& extras) {
+  LabHaut->SetCaption(captions.heights);
+  LabDist->SetCaption(captions.distances);
+  LabObs->SetCaption(captions.observer);
+  LabPoint->SetCaption(captions.observedPoint);
+  LabTot->SetCaption(captions.total);
+  LienWeb->SetHint(captions.linkHint);
+  FollowLanguage(extras);
 }
 
-void TForm1::DescribeForScreenReaders() {
-  const auto describe = [](QWidget& widget, const QString& name, const QString& description) {
-    widget.setAccessibleName(name);
-    widget.setAccessibleDescription(description);
+void TForm1::FollowLanguage(const LanguageExtras& extras) {
+  application_.SetStandardTextLanguage(extras.standardTextLanguage);
+  DescribeForScreenReaders(extras);
+}
+
+void TForm1::DescribeForScreenReaders(const LanguageExtras& descriptions) {
+  const auto describeField = [](toolkit::TEdit& field, const toolkit::TLabel& row,
+                                const toolkit::TLabel* column, std::string_view description) {
+    const std::string name = column ? row.Caption() + ", " + column->Caption() : row.Caption();
+    field.Describe(name, description);
   };
-  const auto describeField = [&describe](TEdit& field, const TLabel& row, const TLabel* column) {
-    const QString name = column ? row.text() + QStringLiteral(", ") + column->text() : row.text();
-    describe(field, name, name);
-  };
-  describeField(*Altitude1, *LabHaut, LabObs);
-  describeField(*Distance1, *LabDist, LabObs);
-  describeField(*Altitude2, *LabHaut, LabPoint);
-  describeField(*Distance2, *LabDist, LabPoint);
-  describeField(*Distance3, *LabTot, nullptr);
-  for (TLabel* label : {LabHaut, LabDist, LabObs, LabPoint, LabTot, Label7, Label8}) {
-    describe(*label, label->text(), label->text());
+  describeField(*Altitude1, *LabHaut, LabObs, descriptions.observerHeight);
+  describeField(*Distance1, *LabDist, LabObs, descriptions.observerDistance);
+  describeField(*Altitude2, *LabHaut, LabPoint, descriptions.observedHeight);
+  describeField(*Distance2, *LabDist, LabPoint, descriptions.observedDistance);
+  describeField(*Distance3, *LabTot, nullptr, descriptions.total);
+  // A label says all in its name.
+  for (toolkit::TLabel* label : {LabHaut, LabDist, LabObs, LabPoint, LabTot, Label7, Label8}) {
+    label->Describe(label->Caption(), {});
   }
-  describe(*LienWeb, LienWeb->text(), LienWeb->toolTip());
-  describe(*BoutonFr, BoutonFr->toolTip(), BoutonFr->toolTip());
-  describe(*BoutonEn, BoutonEn->toolTip(), BoutonEn->toolTip());
+  LienWeb->Describe(LienWeb->Caption(), LienWeb->Hint());
+  BoutonFr->Describe(BoutonFr->Hint(), descriptions.frenchFlag);
+  BoutonEn->Describe(BoutonEn->Hint(), descriptions.englishFlag);
 }

@@ -1,22 +1,49 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "TForm.h"
-#include "ui_Visibilite.h"
+#include "Controls.h"
 
 // Which side a typed total is solved for: the side not edited last.
 enum : std::int32_t { SideObserver = 1, SideObservedPoint = 2 };
 extern std::int32_t LastEditedSide;
 
-// The one window: five coupled number fields, the language flags and the web link.
-class TForm1 : public TForm, private Ui::TForm1 {
-  Q_OBJECT
+// What follows the window's language beyond its captions, in one language.
+struct LanguageExtras;
 
+// The one window: five coupled number fields, the language flags and the web link. It is built by
+// whichever toolkit the program runs on, from the one form description in VisibiliteForm.cpp.
+class TForm1 {
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  explicit TForm1(toolkit::TApplication& application);
 
- private slots:
+  // The built form, as the toolkit shows it.
+  toolkit::TForm& Form() const { return *form_; }
+
+ private:
+  struct Captions;
+
+  // The components, found by name in the built form.
+  toolkit::TEdit* Altitude1 = nullptr;
+  toolkit::TEdit* Distance1 = nullptr;
+  toolkit::TLabel* LabHaut = nullptr;
+  toolkit::TLabel* LabDist = nullptr;
+  toolkit::TEdit* Altitude2 = nullptr;
+  toolkit::TEdit* Distance2 = nullptr;
+  toolkit::TLabel* LabTot = nullptr;
+  toolkit::TEdit* Distance3 = nullptr;
+  toolkit::TLabel* LienWeb = nullptr;
+  toolkit::TLabel* Label7 = nullptr;
+  toolkit::TLabel* Label8 = nullptr;
+  toolkit::TSpeedButton* BoutonFr = nullptr;
+  toolkit::TSpeedButton* BoutonEn = nullptr;
+  toolkit::TLabel* LabObs = nullptr;
+  toolkit::TLabel* LabPoint = nullptr;
+
+  // The form description, bound to this window's handlers.
+  toolkit::FormDescription Description();
+
   void Altitude1Change();
   void Distance1Change();
   void Altitude2Change();
@@ -26,16 +53,23 @@ class TForm1 : public TForm, private Ui::TForm1 {
   void BoutonEnClick();
   void BoutonFrClick();
 
- private:
-  struct Captions;
-
   void UpdateTotal();
   // A height or tangent distance typed on one side: converts it into the side's other field.
-  void SideChange(TEdit& edited, TEdit& partner, double (*convert)(double), int partnerDecimals,
-                  std::int32_t side);
-  void SetCaptions(const Captions& captions);
-  // What a screen reader announces follows the captions: a field by its row and column.
-  void DescribeForScreenReaders();
+  void ConvertSide(toolkit::TEdit& edited, toolkit::TEdit& partner, double (*convert)(double),
+                   int partnerDecimals, std::int32_t side);
+  // A fault ends the handler where it arises; the application reports it after the event has
+  // been processed, never through the toolkit's frames.
+  template <typename Handler>
+  void RunHandler(Handler&& handler);
+  void SetCaptions(const Captions& captions, const LanguageExtras& extras);
+  // The toolkit's own texts and what screen readers hear follow the captions' language.
+  void FollowLanguage(const LanguageExtras& extras);
+  // A field is announced by its row and column, with its unit and what it gives as its
+  // description.
+  void DescribeForScreenReaders(const LanguageExtras& descriptions);
+
+  toolkit::TApplication& application_;
+  std::unique_ptr<toolkit::TForm> form_;
 };
 
 extern TForm1* Form1;

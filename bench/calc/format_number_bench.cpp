@@ -15,11 +15,11 @@ namespace {
 using Values = std::span<const double>;
 
 // Heights from 0 to a few thousand metres, and tangent distances as the formulas produce them.
-constexpr std::array kTypicalValues = {0.0,     2.0,   100.0,  1000.0, 8848.0,
-                                       784.758, 4.654, 35.696, 112.885};
+constexpr std::array TypicalValues = {0.0,     2.0,   100.0,  1000.0, 8848.0,
+                                      784.758, 4.654, 35.696, 112.885};
 // Magnitudes of 2^120 and above take the exponent form; "%.1f" writes them out in full, so they
 // are kept apart to leave the typical ratio undistorted.
-constexpr std::array kLargeValues = {1e200, 1.5e36};
+constexpr std::array LargeValues = {1e200, 1.5e36};
 
 // Room for the longest fixed text of a double: 309 integer digits, sign, point and one decimal.
 using TextBuffer = std::array<char, 320>;
@@ -48,13 +48,13 @@ void BM_to_chars(benchmark::State& state, Values values) {
   });
 }
 
-BENCHMARK_CAPTURE(BM_FormatFieldNumber, typical_1, kTypicalValues, 1);
-BENCHMARK_CAPTURE(BM_FormatFieldNumber, typical_0, kTypicalValues, 0);
-BENCHMARK_CAPTURE(BM_snprintf, typical, kTypicalValues);
-BENCHMARK_CAPTURE(BM_to_chars, typical, kTypicalValues);
-BENCHMARK_CAPTURE(BM_FormatFieldNumber, large_1, kLargeValues, 1);
-BENCHMARK_CAPTURE(BM_FormatFieldNumber, large_0, kLargeValues, 0);
-BENCHMARK_CAPTURE(BM_snprintf, large, kLargeValues);
-BENCHMARK_CAPTURE(BM_to_chars, large, kLargeValues);
+BENCHMARK_CAPTURE(BM_FormatFieldNumber, typical_1, TypicalValues, 1);
+BENCHMARK_CAPTURE(BM_FormatFieldNumber, typical_0, TypicalValues, 0);
+BENCHMARK_CAPTURE(BM_snprintf, typical, TypicalValues);
+BENCHMARK_CAPTURE(BM_to_chars, typical, TypicalValues);
+BENCHMARK_CAPTURE(BM_FormatFieldNumber, large_1, LargeValues, 1);
+BENCHMARK_CAPTURE(BM_FormatFieldNumber, large_0, LargeValues, 0);
+BENCHMARK_CAPTURE(BM_snprintf, large, LargeValues);
+BENCHMARK_CAPTURE(BM_to_chars, large, LargeValues);
 
 }  // namespace

@@ -18,10 +18,10 @@ using namespace std::string_view_literals;
 using Texts = std::span<const std::string_view>;
 
 // Heights of a few metres to thousands, and distances shown with one decimal.
-constexpr std::array kTypicalTexts = {"0"sv,   "2"sv,    "100"sv,   "1000"sv,  "8848"sv,
-                                      "4.7"sv, "35.7"sv, "112.9"sv, "1234.5"sv};
+constexpr std::array TypicalTexts = {"0"sv,   "2"sv,    "100"sv,   "1000"sv,  "8848"sv,
+                                     "4.7"sv, "35.7"sv, "112.9"sv, "1234.5"sv};
 // Large exponents, including the exponent form the writer produces (with its leading blank).
-constexpr std::array kLargeTexts = {"1e200"sv, "-2.5E+0150"sv, " 1.3E+0036"sv};
+constexpr std::array LargeTexts = {"1e200"sv, "-2.5E+0150"sv, " 1.3E+0036"sv};
 
 void BM_ReadFieldNumber(benchmark::State& state, Texts texts) {
   TimeOverInputs(state, texts, [](std::string_view text) { return calc::ReadFieldNumber(text); });
@@ -51,11 +51,11 @@ void BM_from_chars(benchmark::State& state, Texts texts) {
   });
 }
 
-BENCHMARK_CAPTURE(BM_ReadFieldNumber, typical, kTypicalTexts);
-BENCHMARK_CAPTURE(BM_strtod, typical, kTypicalTexts);
-BENCHMARK_CAPTURE(BM_from_chars, typical, kTypicalTexts);
-BENCHMARK_CAPTURE(BM_ReadFieldNumber, large, kLargeTexts);
-BENCHMARK_CAPTURE(BM_strtod, large, kLargeTexts);
-BENCHMARK_CAPTURE(BM_from_chars, large, kLargeTexts);
+BENCHMARK_CAPTURE(BM_ReadFieldNumber, typical, TypicalTexts);
+BENCHMARK_CAPTURE(BM_strtod, typical, TypicalTexts);
+BENCHMARK_CAPTURE(BM_from_chars, typical, TypicalTexts);
+BENCHMARK_CAPTURE(BM_ReadFieldNumber, large, LargeTexts);
+BENCHMARK_CAPTURE(BM_strtod, large, LargeTexts);
+BENCHMARK_CAPTURE(BM_from_chars, large, LargeTexts);
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <cstdint>
 
-#include "TApplication.h"
+#include "Application.h"
+#include "ApplicationSetup.h"
+#include "Edit.h"
 #include "Visibilite.h"
 #include "frame_share_reporter.h"
 
@@ -17,16 +19,17 @@ namespace {
 constexpr std::int64_t KeystrokesBetweenEvents = 64;
 
 void BM_Altitude1Keystroke(benchmark::State& state) {
-  TForm1 window;
-  Form1 = &window;
+  TForm1 form1(*qt::Application::Instance());
+  Form1 = &form1;
+  QWidget& window = dynamic_cast<QWidget&>(form1.Form());
   window.show();
   window.activateWindow();
   if (!QTest::qWaitForWindowExposed(&window)) {
     state.SkipWithError("the window was never exposed");
     return;
   }
-  TEdit* const field = window.findChild<TEdit*>(QStringLiteral("Altitude1"));
-  TEdit* const distance = window.findChild<TEdit*>(QStringLiteral("Distance1"));
+  qt::Edit* const field = window.findChild<qt::Edit*>(QStringLiteral("Altitude1"));
+  qt::Edit* const distance = window.findChild<qt::Edit*>(QStringLiteral("Distance1"));
   // The initial "0" is selected, so the first key replaces it.
   QTest::keyClicks(field, QStringLiteral("10"));
   QCoreApplication::processEvents();
@@ -60,8 +63,8 @@ BENCHMARK(BM_Altitude1Keystroke);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  TApplication application;
-  application.SetTitle(QStringLiteral("Sightmere"));
+  qt::Application application;
+  SetUpApplication(application);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;

@@ -7,14 +7,8 @@ set -eu
 build=${1:?usage: report.sh <build dir> [runs per window]}
 runs=${2:-15}
 benches=$build/bench/window
-
-# One core keeps the timings steady on a busy many-core machine.
-pin=""
-where="offscreen"
-if command -v taskset >/dev/null 2>&1; then
-  pin="taskset -c 3"
-  where="offscreen, pinned to one core"
-fi
+. "$(dirname "$0")/../one_core.sh"
+where="offscreen${pin:+, pinned to one core}"
 
 startup=$($pin "$benches/startup_bench" "$runs")
 keystroke=$($pin "$benches/keystroke_bench" --benchmark_repetitions=9 \

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "Application.h"
 #include "ApplicationSetup.h"
-#include "TApplication.h"
 #include "Visibilite.h"
 #include "startup_marks.h"
 
@@ -13,14 +13,14 @@ namespace {
 
 // The program's own start-up sequence, with the marks in between.
 int StartProgramWindow() {
-  TApplication application;
+  qt::Application application;
   SetUpApplication(application);
   ReportMark("application");
-  TForm1 window;
+  TForm1 window(application);
   Form1 = &window;
   ReportMark("window");
-  const FirstPaintProbe probe(window);
-  return application.Run(window);
+  const FirstPaintProbe probe(dynamic_cast<QWidget&>(window.Form()));
+  return application.Run();
 }
 
 // The least a Qt program with one edit box does.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "calc/wide_integer.h"
 
@@ -11,7 +10,8 @@ namespace calc {
 
 namespace {
 
-constexpr std::uint64_t kDigitsEnd = Uint64PowersOfTen[ExpansionDigits];
+constexpr std::uint64_t DigitsEnd = Uint64PowersOfTen[ExpansionDigits];
+constexpr std::uint64_t DigitsBegin = DigitsEnd / 10;
 
 // magnitude = significand * 2^exponent with the significand's top bit set.
 struct BinaryForm {
@@ -19,17 +19,13 @@ struct BinaryForm {
   int exponent;
 };
 
-BinaryForm Decompose(long double magnitude) {
-  // The x87 extended layout: 64-bit significand with an explicit integer bit, then the sign and
-  // a 15-bit exponent biased by 16383 (0 for subnormals, scaled like the smallest normal).
-  std::uint64_t significand = 0;
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&significand, &magnitude, sizeof significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&magnitude) + 8,
-              sizeof signAndExponent);
-  const int biasedExponent = std::max(signAndExponent & 0x7fff, 1);
-  const int leadingZeros = std::countl_zero(significand);
-  return {significand << leadingZeros, biasedExponent - 16383 - 63 - leadingZeros};
+// For a finite nonzero magnitude.
+BinaryForm Decompose(Extended magnitude) {
+  const ExtendedBits bits = BitsOf(magnitude);
+  // Subnormals (biased exponent 0) are scaled like the smallest normal.
+  const int biasedExponent = std::max(bits.signAndExponent & 0x7fff, 1);
+  const int leadingZeros = std::countl_zero(bits.significand);
+  return {bits.significand << leadingZeros, biasedExponent - 16383 - 63 - leadingZeros};
 }
 
 // floor(magnitude / 10^scale), and how the remainder compares with half the divisor.
@@ -43,14 +39,16 @@ int ThreeWay(const T& left, const T& right) {
   return left < right ? -1 : (right < left ? 1 : 0);
 }
 
-// Exact in 128 bits for magnitudes in [2^-6, 2^120): there the scale lies in [-19, 19], so
-// significand * 10^-scale and significand * 2^exponent both fit.
-constexpr int kNarrowLowestBinaryExponent = -6;
-constexpr int kNarrowBinaryExponentEnd = 120;
+// Whether NarrowQuotient's operands fit in 128 bits: a power of ten of at most 19 digits, times
+// the significand when dividing by a power of two, shifted by less than 64 places otherwise.
+bool FitsNarrow(BinaryForm x, int scale) {
+  if (scale < -19 || scale > 19) return false;
+  return scale <= 0 ? x.exponent < 0 && x.exponent > -128 : x.exponent > -64 && x.exponent < 64;
+}
 
 ScaledQuotient NarrowQuotient(BinaryForm x, int scale) {
   if (scale <= 0) {
-    // Below 10^18 the exponent is negative: the divisor is a power of two.
+    // The divisor is a power of two.
     const Uint128 dividend = static_cast<Uint128>(x.significand) * Uint64PowersOfTen[-scale];
     const int shift = -x.exponent;
     const Uint128 remainder = dividend & ((Uint128{1} << shift) - 1);
@@ -79,26 +77,35 @@ ScaledQuotient WideQuotient(BinaryForm x, int scale) {
 // floor(e * log10(2)): the decimal exponent of 2^e, which is that of any magnitude in
 // [2^e, 2^(e+1)) or one below it.
 int DecimalExponentOfPowerOfTwo(int binaryExponent) {
-  constexpr double kLog10Of2 = 0.30102999566398119521;
-  return static_cast<int>(std::floor(binaryExponent * kLog10Of2));
+  constexpr double Log10Of2 = 0.30102999566398119521;
+  return static_cast<int>(std::floor(binaryExponent * Log10Of2));
 }
 
 }  // namespace
 
-DecimalExpansion ExpandDecimal(long double magnitude) {
+DecimalExpansion ExpandDecimal(Extended magnitude) {
+  if (magnitude == Extended()) return {0, 0};
   const BinaryForm x = Decompose(magnitude);
-  const int binaryExponent = x.exponent + 63;
-  const bool narrow =
-      binaryExponent >= kNarrowLowestBinaryExponent && binaryExponent < kNarrowBinaryExponentEnd;
-  for (int exponent = DecimalExponentOfPowerOfTwo(binaryExponent);; ++exponent) {
+  // The estimate is exact or one low; the steps below settle on the exponent whose quotient has
+  // 18 digits whatever it was.
+  int exponent = DecimalExponentOfPowerOfTwo(x.exponent + 63);
+  for (;;) {
     const int scale = exponent - (ExpansionDigits - 1);
-    const ScaledQuotient scaled = narrow ? NarrowQuotient(x, scale) : WideQuotient(x, scale);
-    if (scaled.quotient >= kDigitsEnd) continue;  // the estimate was one decade low
+    const ScaledQuotient scaled =
+        FitsNarrow(x, scale) ? NarrowQuotient(x, scale) : WideQuotient(x, scale);
+    if (scaled.quotient >= DigitsEnd) {
+      ++exponent;
+      continue;
+    }
+    if (scaled.quotient < DigitsBegin) {
+      --exponent;
+      continue;
+    }
     std::uint64_t digits = scaled.quotient;
     if (scaled.remainderVersusHalf > 0 || (scaled.remainderVersusHalf == 0 && digits % 2 != 0)) {
       ++digits;
     }
-    if (digits == kDigitsEnd) return {kDigitsEnd / 10, exponent + 1};
+    if (digits == DigitsEnd) return {DigitsBegin, exponent + 1};
     return {digits, exponent};
   }
 }

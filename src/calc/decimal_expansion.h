@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "calc/extended.h"
+
 namespace calc {
 
 // A magnitude rounded to 18 significant decimal digits: digits * 10^(exponent - 17).
@@ -12,8 +14,8 @@ struct DecimalExpansion {
 
 inline constexpr int ExpansionDigits = 18;
 
-// The decimal expansion of a finite magnitude > 0, exact up to its 18th significant digit and
-// rounded to nearest (ties to even) at that digit.
-DecimalExpansion ExpandDecimal(long double magnitude);
+// The decimal expansion of a finite magnitude >= 0, exact up to its 18th significant digit and
+// rounded to nearest (ties to even) at that digit; {0, 0} for zero.
+DecimalExpansion ExpandDecimal(Extended magnitude);
 
 }  // namespace calc

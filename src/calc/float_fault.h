@@ -1,11 +1,6 @@
 #pragma once
 
 #include <exception>
-#include <limits>
-
-// Intermediates are carried in the x87 80-bit format; other formats round differently.
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Sightmere needs an 80-bit extended long double (64-bit significand), as on x86-64");
 
 namespace calc {
 

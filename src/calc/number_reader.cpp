@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string_view>
 
+#include "calc/extended.h"
 #include "calc/float_fault.h"
 #include "calc/held_value.h"
 #include "calc/number_text.h"
@@ -16,7 +16,7 @@ namespace calc {
 namespace {
 
 // Total exponents at or beyond this magnitude give infinity or zero whatever the digits.
-constexpr std::int64_t kExponentLimit = 5120;
+constexpr std::int64_t ExponentLimit = 5120;
 
 // The pieces of an accepted text.
 struct ScannedNumber {
@@ -37,8 +37,8 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 // Saturating at the text's length plus the limit keeps exponent - fraction digits on the right
 // side of both limits, however many exponent digits there are.
 std::int64_t ExponentCap(std::size_t textLength) {
-  constexpr std::size_t kLongestCountedText = std::size_t{1} << 60;
-  return static_cast<std::int64_t>(std::min(textLength, kLongestCountedText)) + kExponentLimit;
+  constexpr std::size_t LongestCountedText = std::size_t{1} << 60;
+  return static_cast<std::int64_t>(std::min(textLength, LongestCountedText)) + ExponentLimit;
 }
 
 // Returns 0 and fills number when the whole text is a number, else the 1-based position of the
@@ -77,58 +77,60 @@ std::size_t Scan(std::string_view text, ScannedNumber& number) {
 
 // value * 10 + digit for every digit in order. Integers below 2^64 are exact in both uint64 and
 // extended, so the exact prefix matches the extended accumulation bit for bit.
-long double Significand(std::string_view integerDigits, std::string_view fractionDigits) {
-  constexpr std::uint64_t kExactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+Extended Significand(std::string_view integerDigits, std::string_view fractionDigits) {
+  constexpr std::uint64_t ExactLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+  static const Extended Ten = FromUint64(10);
   std::uint64_t exact = 0;
-  long double extended = 0;
+  Extended extended{};
   bool isExact = true;
   for (const std::string_view digits : {integerDigits, fractionDigits}) {
     for (const char c : digits) {
       const unsigned digit = static_cast<unsigned>(c - '0');
       if (isExact) {
-        if (exact <= kExactLimit) {
+        if (exact <= ExactLimit) {
           exact = exact * 10 + digit;
           continue;
         }
-        extended = static_cast<long double>(exact);
+        extended = FromUint64(exact);
         isExact = false;
       }
-      extended = extended * 10 + digit;
-      if (std::isinf(extended)) throw FloatFault(FaultKind::Overflow);
+      extended = extended * Ten + FromUint64(digit);
+      if (IsInf(extended)) throw FloatFault(FaultKind::Overflow);
     }
   }
-  return isExact ? static_cast<long double>(exact) : extended;
+  return isExact ? FromUint64(exact) : extended;
 }
 
-long double CheckExtendedRange(long double value) {
-  if (std::isinf(value)) throw FloatFault(FaultKind::Overflow);
+Extended CheckExtendedRange(Extended value) {
+  if (IsInf(value)) throw FloatFault(FaultKind::Overflow);
   return value;
 }
 
 // Multiplies (positive exponent) or divides (negative) by 10^|exponent|, in two steps when that
 // power itself lies beyond the extended range. Every power is finite, so zero stays zero.
-long double ScaleByPowerOfTen(long double value, int exponent) {
+Extended ScaleByPowerOfTen(Extended value, int exponent) {
   int magnitude = exponent < 0 ? -exponent : exponent;
-  constexpr int kFirstStep = 4096;
+  constexpr int FirstStep = 4096;
   if (magnitude > MaxExtendedPowerOfTen) {
-    const long double step = ExtendedPowerOfTen(kFirstStep);
+    const Extended step = ExtendedPowerOfTen(FirstStep);
     value = CheckExtendedRange(exponent < 0 ? value / step : value * step);
-    magnitude -= kFirstStep;
+    magnitude -= FirstStep;
   }
-  const long double power = ExtendedPowerOfTen(magnitude);
+  const Extended power = ExtendedPowerOfTen(magnitude);
   return CheckExtendedRange(exponent < 0 ? value / power : value * power);
 }
 
-double Evaluate(const ScannedNumber& number) {
+Extended Magnitude(const ScannedNumber& number) {
   const std::int64_t totalExponent =
       number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
-  long double magnitude = 0;
-  if (totalExponent >= kExponentLimit) {
-    magnitude = std::numeric_limits<long double>::infinity();
-  } else if (totalExponent > -kExponentLimit) {
-    magnitude = ScaleByPowerOfTen(Significand(number.integerDigits, number.fractionDigits),
-                                  static_cast<int>(totalExponent));
-  }
+  if (totalExponent >= ExponentLimit) return Extended(std::numeric_limits<double>::infinity());
+  if (totalExponent <= -ExponentLimit) return Extended();
+  return ScaleByPowerOfTen(Significand(number.integerDigits, number.fractionDigits),
+                           static_cast<int>(totalExponent));
+}
+
+double Evaluate(const ScannedNumber& number) {
+  const Extended magnitude = Magnitude(number);
   return Hold(number.negative ? -magnitude : magnitude);
 }
 

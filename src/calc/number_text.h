@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/extended.h"
+
 namespace calc {
 
 // position 0: the text was accepted and value holds the number; otherwise the 1-based position
@@ -10,6 +12,8 @@ namespace calc {
 struct FieldNumber {
   double value;
   int position;
+
+  bool accepted() const { return position == 0; }
 };
 
 // Reads a field's text: leading blanks, optional sign, digits, optional point and fraction,
@@ -23,6 +27,7 @@ inline constexpr int MaxFieldDecimals = 18;
 
 // Writes value with the given count of decimals, rounded half away from zero, in fixed form below
 // 2^120 and as " d.dE+dddd" above; infinities and NaN as "+Inf", "-Inf", "Nan". Never throws.
-std::string FormatFieldNumber(long double value, int decimals);
+// Doubles convert to Extended exactly, and so do long doubles that hold an extended value.
+std::string FormatFieldNumber(Extended value, int decimals);
 
 }  // namespace calc

@@ -1,25 +1,32 @@
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <string>
 
 #include "calc/decimal_expansion.h"
+#include "calc/extended.h"
 #include "calc/number_text.h"
+#include "calc/wide_integer.h"
 
 namespace calc {
 
 namespace {
 
 // Magnitudes from 2^120 up are written in exponent form.
-constexpr long double kExponentFormStart = 0x1p120L;
+const Extended ExponentFormStart = ScaledByPowerOfTwo(1, 120);
 
 // The longest fixed form: sign, 37 integer digits plus a carry, point, the most decimals.
-constexpr int kLongestFixedForm = 1 + 38 + 1 + MaxFieldDecimals;
+constexpr int LongestFixedForm = 1 + 38 + 1 + MaxFieldDecimals;
 
 // Below 10^-(decimals + 1) the expansion rounds to at most 1 in the digit after the last kept
 // one, so the written digits are all zero.
-constexpr long double kZeroBelow[MaxFieldDecimals + 1] = {
-    1e-1L,  1e-2L,  1e-3L,  1e-4L,  1e-5L,  1e-6L,  1e-7L,  1e-8L,  1e-9L, 1e-10L,
-    1e-11L, 1e-12L, 1e-13L, 1e-14L, 1e-15L, 1e-16L, 1e-17L, 1e-18L, 1e-19L};
+// 10^-k, correctly rounded, as 1 / 10^k: both operands are exact.
+const auto ZeroBelow = [] {
+  std::array<Extended, MaxFieldDecimals + 1> table;
+  for (int k = 0; k <= MaxFieldDecimals; ++k) {
+    table[k] = FromUint64(1) / FromUint64(Uint64PowersOfTen[k + 1]);
+  }
+  return table;
+}();
 
 // The 18 significant digits as characters, most significant first.
 struct SignificantDigits {
@@ -54,7 +61,7 @@ std::string FixedForm(bool negative, DecimalExpansion expansion, int decimals) {
     const int index = expansion.exponent - power;
     return index >= 0 && index < ExpansionDigits ? significant.text[index] : '0';
   };
-  char buffer[kLongestFixedForm];
+  char buffer[LongestFixedForm];
   char* end = buffer;
   if (negative) *end++ = '-';
   char* const firstDigit = end;
@@ -93,14 +100,14 @@ std::string ExponentForm(bool negative, DecimalExpansion expansion) {
 
 }  // namespace
 
-std::string FormatFieldNumber(long double value, int decimals) {
-  if (std::isnan(value)) return "Nan";
-  const bool negative = std::signbit(value);
-  if (std::isinf(value)) return negative ? "-Inf" : "+Inf";
+std::string FormatFieldNumber(Extended value, int decimals) {
+  if (IsNan(value)) return "Nan";
+  const bool negative = SignBit(value);
+  if (IsInf(value)) return negative ? "-Inf" : "+Inf";
   decimals = std::clamp(decimals, 0, MaxFieldDecimals);
-  const long double magnitude = std::fabs(value);
-  if (magnitude >= kExponentFormStart) return ExponentForm(negative, ExpandDecimal(magnitude));
-  if (magnitude < kZeroBelow[decimals]) return FixedForm(negative, {0, 0}, decimals);
+  const Extended magnitude = Abs(value);
+  if (magnitude >= ExponentFormStart) return ExponentForm(negative, ExpandDecimal(magnitude));
+  if (magnitude < ZeroBelow[decimals]) return FixedForm(negative, {0, 0}, decimals);
   return FixedForm(negative, ExpandDecimal(magnitude), decimals);
 }
 

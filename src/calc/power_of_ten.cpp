@@ -4,24 +4,47 @@ namespace calc {
 
 namespace {
 
-// 10^exponent = units[e % 32] * thirtySeconds[(e / 32) % 32] * thousands[e / 1024]; every entry
-// is a correctly rounded literal, so at most two roundings separate the product from 10^e.
-constexpr long double kUnits[32] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,
-                                    1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
-                                    1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L,
-                                    1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-constexpr long double kThirtySeconds[32] = {
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L, 1e256L, 1e288L, 1e320L,
-    1e352L, 1e384L, 1e416L, 1e448L, 1e480L, 1e512L, 1e544L, 1e576L, 1e608L, 1e640L, 1e672L,
-    1e704L, 1e736L, 1e768L, 1e800L, 1e832L, 1e864L, 1e896L, 1e928L, 1e960L, 1e992L};
-constexpr long double kThousands[5] = {1e0L, 1e1024L, 1e2048L, 1e3072L, 1e4096L};
+// 10^exponent = units[e % 32] * thirtySeconds[(e / 32) % 32] * thousands[e / 1024]. Every entry
+// is the extended value nearest to its power of ten (1e0 to 1e31, 1e0 to 1e992 by 1e32, 1e0 to
+// 1e4096 by 1e1024), so at most two roundings separate the product from 10^e.
+constexpr ExtendedBits Units[32] = {
+    {0x8000000000000000, 0x3FFF}, {0xA000000000000000, 0x4002}, {0xC800000000000000, 0x4005},
+    {0xFA00000000000000, 0x4008}, {0x9C40000000000000, 0x400C}, {0xC350000000000000, 0x400F},
+    {0xF424000000000000, 0x4012}, {0x9896800000000000, 0x4016}, {0xBEBC200000000000, 0x4019},
+    {0xEE6B280000000000, 0x401C}, {0x9502F90000000000, 0x4020}, {0xBA43B74000000000, 0x4023},
+    {0xE8D4A51000000000, 0x4026}, {0x9184E72A00000000, 0x402A}, {0xB5E620F480000000, 0x402D},
+    {0xE35FA931A0000000, 0x4030}, {0x8E1BC9BF04000000, 0x4034}, {0xB1A2BC2EC5000000, 0x4037},
+    {0xDE0B6B3A76400000, 0x403A}, {0x8AC7230489E80000, 0x403E}, {0xAD78EBC5AC620000, 0x4041},
+    {0xD8D726B7177A8000, 0x4044}, {0x878678326EAC9000, 0x4048}, {0xA968163F0A57B400, 0x404B},
+    {0xD3C21BCECCEDA100, 0x404E}, {0x84595161401484A0, 0x4052}, {0xA56FA5B99019A5C8, 0x4055},
+    {0xCECB8F27F4200F3A, 0x4058}, {0x813F3978F8940984, 0x405C}, {0xA18F07D736B90BE5, 0x405F},
+    {0xC9F2C9CD04674EDF, 0x4062}, {0xFC6F7C4045812296, 0x4065},
+};
+constexpr ExtendedBits ThirtySeconds[32] = {
+    {0x8000000000000000, 0x3FFF}, {0x9DC5ADA82B70B59E, 0x4069}, {0xC2781F49FFCFA6D5, 0x40D3},
+    {0xEFB3AB16C59B14A3, 0x413D}, {0x93BA47C980E98CE0, 0x41A8}, {0xB616A12B7FE617AA, 0x4212},
+    {0xE070F78D3927556B, 0x427C}, {0x8A5296FFE33CC930, 0x42E7}, {0xAA7EEBFB9DF9DE8E, 0x4351},
+    {0xD226FC195C6A2F8C, 0x43BB}, {0x81842F29F2CCE376, 0x4426}, {0x9FA42700DB900AD2, 0x4490},
+    {0xC4C5E310AEF8AA17, 0x44FA}, {0xF28A9C07E9B09C59, 0x4564}, {0x957A4AE1EBF7F3D4, 0x45CF},
+    {0xB83ED8DC0795A262, 0x4639}, {0xE319A0AEA60E91C7, 0x46A3}, {0x8BF61451432D7BC3, 0x470E},
+    {0xAC83FB896B6795FD, 0x4778}, {0xD4A44FB4B8FA79B0, 0x47E2}, {0x830CF791E54A9D1D, 0x484D},
+    {0xA1884B69ADE24964, 0x48B7}, {0xC71AA36A1F8F01CC, 0x4921}, {0xF56A298F437028F3, 0x498B},
+    {0x973F9CA8CD00A68C, 0x49F6}, {0xBA6D9B40D7CC9ECD, 0x4A60}, {0xE5CA5A0B8D737F0E, 0x4ACA},
+    {0x8D9E89D11346BDA5, 0x4B35}, {0xAE8F2B2CE3D5DBEA, 0x4B9F}, {0xD72930205A0C1B30, 0x4C09},
+    {0x849A672A0D2ECFD2, 0x4C74}, {0xA3722C1341FA93DE, 0x4CDE},
+};
+constexpr ExtendedBits Thousands[5] = {
+    {0x8000000000000000, 0x3FFF}, {0xC976758681750C17, 0x4D48}, {0x9E8B3B5DC53D5DE5, 0x5A92},
+    {0xF9895D25D88B5A8B, 0x67DB}, {0xC46052028A20979B, 0x7525},
+};
 
 }  // namespace
 
-long double ExtendedPowerOfTen(int exponent) {
-  const long double units = kUnits[exponent % 32];
+Extended ExtendedPowerOfTen(int exponent) {
+  const Extended units = FromBits(Units[exponent % 32]);
   if (exponent < 32) return units;
-  return units * kThirtySeconds[(exponent / 32) % 32] * kThousands[exponent / 1024];
+  return units * FromBits(ThirtySeconds[(exponent / 32) % 32]) *
+         FromBits(Thousands[exponent / 1024]);
 }
 
 }  // namespace calc

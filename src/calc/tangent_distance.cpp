@@ -9,14 +9,14 @@ namespace calc {
 
 namespace {
 
-constexpr long double kEarthDiameterKm = 2.0L * EarthRadiusKm;
-constexpr long double kEarthRadiusSquaredKm2 =
-    static_cast<long double>(EarthRadiusKm) * EarthRadiusKm;
-constexpr long double kMetresPerKm = 1000;
+const Extended DiameterKm = FromUint64(12742);
+const Extended RadiusKm = FromUint64(6371);
+const Extended RadiusSquaredKm2 = FromUint64(40589641);
+const Extended MetresPerKm = FromUint64(1000);
 
 // A sum or difference of two non-NaN operands is NaN only for infinities that cancel.
-long double CheckCancellation(long double result, double left, double right) {
-  if (std::isnan(result) && !std::isnan(left) && !std::isnan(right)) {
+Extended CheckCancellation(Extended result, double left, double right) {
+  if (IsNan(result) && !std::isnan(left) && !std::isnan(right)) {
     throw FloatFault(FaultKind::InvalidOperation);
   }
   return result;
@@ -25,26 +25,26 @@ long double CheckCancellation(long double result, double left, double right) {
 }  // namespace
 
 double TangentDistanceKm(double heightM) {
-  const double heightKm = Hold(heightM / kMetresPerKm);
+  const Extended heightKm(Hold(Extended(heightM) / MetresPerKm));
   // The sum first, then the product: h * (h + 2R), without squaring h on its own.
-  const long double radicand = (heightKm + kEarthDiameterKm) * heightKm;
-  if (radicand < 0) throw FloatFault(FaultKind::InvalidOperation);
-  return Hold(std::sqrt(radicand));
+  const Extended radicand = (heightKm + DiameterKm) * heightKm;
+  if (radicand < Extended()) throw FloatFault(FaultKind::InvalidOperation);
+  return Hold(Sqrt(radicand));
 }
 
 double HeightForDistanceM(double distanceKm) {
-  const long double radicand =
-      static_cast<long double>(distanceKm) * distanceKm + kEarthRadiusSquaredKm2;
-  const double heightKm = Hold(std::sqrt(radicand) - EarthRadiusKm);
-  return Hold(heightKm * kMetresPerKm);
+  const Extended distance(distanceKm);
+  const Extended radicand = distance * distance + RadiusSquaredKm2;
+  const Extended heightKm(Hold(Sqrt(radicand) - RadiusKm));
+  return Hold(heightKm * MetresPerKm);
 }
 
-long double TotalDistanceKm(double d1, double d2) {
-  return CheckCancellation(static_cast<long double>(d1) + d2, d1, d2);
+Extended TotalDistanceKm(double d1, double d2) {
+  return CheckCancellation(Extended(d1) + Extended(d2), d1, d2);
 }
 
 double RemainderKm(double total, double known) {
-  return Hold(CheckCancellation(static_cast<long double>(total) - known, total, known));
+  return Hold(CheckCancellation(Extended(total) - Extended(known), total, known));
 }
 
 }  // namespace calc

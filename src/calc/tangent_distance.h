@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/extended.h"
+
 namespace calc {
 
 inline constexpr double EarthRadiusKm = 6371;
@@ -14,7 +16,7 @@ double HeightForDistanceM(double distanceKm);
 
 // d1 + d2 at extended precision, not rounded to double. Throws FloatFault(InvalidOperation) for
 // infinities of opposite sign.
-long double TotalDistanceKm(double d1, double d2);
+Extended TotalDistanceKm(double d1, double d2);
 
 // total - known, held as a double. Throws FloatFault(InvalidOperation) for infinity minus
 // infinity and FloatFault(Overflow) when the difference leaves the double range.

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
-#include <cmath>
+#include <stdexcept>
 
 namespace calc {
+
+namespace {
+
+void CheckCapacity(int limbs, int capacity) {
+  if (limbs > capacity) throw std::length_error("WideInteger capacity exceeded");
+}
+
+}  // namespace
 
 WideInteger::WideInteger(std::uint64_t value) : size_(value == 0 ? 0 : 1) { limbs_[0] = value; }
 
@@ -17,7 +24,7 @@ void WideInteger::ShiftLeft(int bits) {
   if (size_ == 0 || bits == 0) return;
   const int limbShift = bits / 64;
   const int bitShift = bits % 64;
-  assert(size_ + limbShift + 1 <= kCapacity);
+  CheckCapacity(size_ + limbShift + 1, Capacity);
   limbs_[size_] = 0;
   for (int i = size_; i >= 0; --i) {
     const std::uint64_t low = i > 0 && bitShift != 0 ? limbs_[i - 1] >> (64 - bitShift) : 0;
@@ -36,7 +43,7 @@ void WideInteger::MultiplyBy(std::uint64_t factor) {
     carry = static_cast<std::uint64_t>(product >> 64);
   }
   if (carry != 0) {
-    assert(size_ < kCapacity);
+    CheckCapacity(size_ + 1, Capacity);
     limbs_[size_++] = carry;
   }
   Trim();
@@ -48,7 +55,6 @@ void WideInteger::MultiplyByPowerOfTen(int exponent) {
 }
 
 void WideInteger::Subtract(const WideInteger& other) {
-  assert(Compare(*this, other) >= 0);
   std::uint64_t borrow = 0;
   for (int i = 0; i < size_; ++i) {
     const std::uint64_t subtrahend = i < other.size_ ? other.limbs_[i] : 0;
@@ -60,22 +66,16 @@ void WideInteger::Subtract(const WideInteger& other) {
 }
 
 std::uint64_t WideInteger::DivideWithSmallQuotient(const WideInteger& divisor) {
-  // A quotient estimate from the leading bits is off by a few units at most; exact steps follow.
-  int dividendShift = 0;
-  int divisorShift = 0;
-  const long double dividendBits = static_cast<long double>(LeadingBits(dividendShift));
-  const long double divisorBits = static_cast<long double>(divisor.LeadingBits(divisorShift));
-  const long double estimate = std::ldexp(dividendBits / divisorBits, dividendShift - divisorShift);
-  constexpr long double kQuotientEnd = 0x1p64L;
+  // The leading 64 bits of the divisor, one more when bits were cut off, divide the dividend
+  // shifted alike: an estimate at most a few units low; exact steps follow.
+  const int shift = std::max(divisor.BitLength() - 64, 0);
+  const Uint128 divisorTop = divisor.BitsFrom(shift) + (shift > 0 ? 1 : 0);
+  const Uint128 estimate = BitsFrom(shift) / divisorTop;
   std::uint64_t quotient =
-      estimate >= kQuotientEnd ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
+      static_cast<std::uint64_t>(std::min<Uint128>(estimate, ~std::uint64_t{0}));
 
   WideInteger product = divisor;
   product.MultiplyBy(quotient);
-  while (Compare(product, *this) > 0) {
-    product.Subtract(divisor);
-    --quotient;
-  }
   Subtract(product);
   while (Compare(*this, divisor) >= 0) {
     Subtract(divisor);
@@ -96,17 +96,12 @@ int WideInteger::BitLength() const {
   return size_ == 0 ? 0 : size_ * 64 - std::countl_zero(limbs_[size_ - 1]);
 }
 
-std::uint64_t WideInteger::LeadingBits(int& shift) const {
-  const int length = BitLength();
-  if (length <= 64) {
-    shift = 0;
-    return size_ == 0 ? 0 : limbs_[0];
-  }
-  shift = length - 64;
+Uint128 WideInteger::BitsFrom(int shift) const {
   const int limb = shift / 64;
   const int bit = shift % 64;
-  const std::uint64_t high = limb + 1 < size_ && bit != 0 ? limbs_[limb + 1] << (64 - bit) : 0;
-  return (limbs_[limb] >> bit) | high;
+  auto limbAt = [this](int i) { return i < size_ ? limbs_[i] : 0; };
+  const Uint128 low = (static_cast<Uint128>(limbAt(limb + 1)) << 64 | limbAt(limb)) >> bit;
+  return bit == 0 ? low : low | static_cast<Uint128>(limbAt(limb + 2)) << (128 - bit);
 }
 
 void WideInteger::Trim() {

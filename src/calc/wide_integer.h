@@ -21,7 +21,8 @@ inline constexpr auto Uint64PowersOfTen = [] {
 }();
 
 // A non-negative integer of up to about 16600 bits, enough for any finite extended value scaled
-// by a power of ten of the same size. Lives on the stack; no allocation.
+// by a power of ten of the same size. Lives on the stack; no allocation. Growing beyond the
+// capacity throws std::length_error.
 class WideInteger {
  public:
   explicit WideInteger(std::uint64_t value);
@@ -31,8 +32,6 @@ class WideInteger {
   void ShiftLeft(int bits);
   void MultiplyBy(std::uint64_t factor);
   void MultiplyByPowerOfTen(int exponent);
-  // Requires *this >= other.
-  void Subtract(const WideInteger& other);
 
   // Replaces *this by the remainder of its division by divisor and returns the quotient, which
   // must be below 2^64.
@@ -41,14 +40,19 @@ class WideInteger {
   friend int Compare(const WideInteger& left, const WideInteger& right);
 
  private:
-  static constexpr int kCapacity = 260;
+  // The largest operands of a decimal expansion: a 64-bit significand times 10^4969 (the
+  // largest scale of an extended value's 18 digits, below 2^16507) or shifted by 16508 places
+  // (the smallest subnormal), and one limb of room for a shift or a carry.
+  static constexpr int Capacity = (64 + 16507 + 63) / 64 + 1;
 
+  // Requires *this >= other.
+  void Subtract(const WideInteger& other);
   int BitLength() const;
-  // The leading 64 bits, and how far they are shifted down: *this ~ bits * 2^shift.
-  std::uint64_t LeadingBits(int& shift) const;
+  // floor(*this / 2^shift), which must be below 2^128.
+  Uint128 BitsFrom(int shift) const;
   void Trim();
 
-  std::uint64_t limbs_[kCapacity];  // least significant first; only the first size_ are used
+  std::uint64_t limbs_[Capacity];  // least significant first; only the first size_ are used
   int size_;
 };
 

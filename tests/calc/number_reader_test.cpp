@@ -5,17 +5,19 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "calc/calc.h"
 #include "fault_capture.h"
+#include "number_text_checks.h"
 
 namespace {
 
 using calc::FaultKind;
 using calc::ReadFieldNumber;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 struct AcceptedCase {
   std::string text;
@@ -54,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, AcceptedText,
-    testing::Values(AcceptedCase{"1e5120", kInf}, AcceptedCase{"0e5120", kInf},
-                    AcceptedCase{"1e" + std::string(20, '9'), kInf}, AcceptedCase{"-1e6000", -kInf},
-                    AcceptedCase{"1e-400", 0}, AcceptedCase{"1e-5000", 0},
-                    AcceptedCase{"1e-5120", 0}, AcceptedCase{"-1e-400", -0.0},
-                    AcceptedCase{"4.9e-324", 4.9e-324},
+    testing::Values(AcceptedCase{"1e5120", Infinite}, AcceptedCase{"0e5120", Infinite},
+                    AcceptedCase{"1e" + std::string(20, '9'), Infinite},
+                    AcceptedCase{"-1e6000", -Infinite}, AcceptedCase{"1e-400", 0},
+                    AcceptedCase{"1e-5000", 0}, AcceptedCase{"1e-5120", 0},
+                    AcceptedCase{"-1e-400", -0.0}, AcceptedCase{"4.9e-324", 4.9e-324},
                     AcceptedCase{"1.7976931348623157e308", std::numeric_limits<double>::max()},
                     // The total exponent 5119 is scaled in two steps of which the first stays
                     // in range.
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AcceptedCase{"1e" + std::string(1 << 20, '0') + "5", 100000},
                     AcceptedCase{"1e-" + std::string(1 << 20, '9'), 0},
                     AcceptedCase{"0." + std::string(20000, '0') + "1e" + std::string(30, '9'),
-                                 kInf}));
+                                 Infinite}));
 
 struct RefusedCase {
   std::string text;
@@ -131,11 +133,28 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{std::string(5000, '9'), FaultKind::Overflow},
         FaultCase{std::string(1 << 20, '1'), FaultKind::Overflow},
         FaultCase{std::string(5000, '9') + "e-4000", FaultKind::Overflow},
+        // Just past the extended range after 4933 digits, though the total exponent is small.
+        FaultCase{"1189731495357231765" + std::string(4914, '0') + "e-4900", FaultKind::Overflow},
         // No fault: a zero significand, limits, underflow.
         FaultCase{"0e5000", std::nullopt},
         FaultCase{"1" + std::string(4000, '0') + "e-4000", std::nullopt},
         FaultCase{std::string(4000, '0') + "1e300", std::nullopt},
         FaultCase{"1e5120", std::nullopt}, FaultCase{"1e-4950", std::nullopt},
         FaultCase{std::string(5000, '9') + "e-5120", std::nullopt}));
+
+// Short texts over the grammar's own characters and a few others: the reader refuses exactly
+// where the grammar does, and never with a fault.
+TEST(ReaderVerdict, MatchesTheGrammarOnRandomTexts) {
+  constexpr char Keys[] = " +-.eE0123456789,x";
+  std::mt19937_64 random(99);
+  for (int i = 0; i < 50000; ++i) {
+    std::string text(random() % 9, ' ');
+    for (char& c : text) c = Keys[random() % (sizeof Keys - 1)];
+    const ReaderVerdict verdict = ReadVerdict(text);
+    EXPECT_EQ(static_cast<std::size_t>(verdict.position), GrammarRefusalPosition(text))
+        << '"' << text << '"';
+    EXPECT_TRUE(verdict.position == 0 || !verdict.fault) << '"' << text << '"';
+  }
+}
 
 }  // namespace

@@ -11,22 +11,14 @@
 
 #include "calc/calc.h"
 #include "fault_capture.h"
+#include "number_text_checks.h"
 
 namespace {
 
 using calc::FormatFieldNumber;
 using calc::ReadFieldNumber;
 
-constexpr int kRandomCases = 20000;
-
-// Refused texts never raise a fault, so a fault means the grammar accepted the text.
-bool IsAccepted(const std::string& text) {
-  try {
-    return ReadFieldNumber(text).position == 0;
-  } catch (const calc::FloatFault&) {
-    return true;
-  }
-}
+constexpr int RandomCases = 20000;
 
 // Finite doubles: half spread evenly over every binary exponent, subnormals included, half
 // between 2^-10 and 2^60 where field values usually lie.
@@ -54,28 +46,22 @@ TEST(RoundTrip, TheLargestDoubleIsWrittenRoundedBeyondTheDoubleRange) {
   EXPECT_EQ(FaultRaisedBy([&] { ReadFieldNumber(text); }), calc::FaultKind::Overflow);
 }
 
-// The value read back lies within half a unit of the last written digit, plus the rounding of
-// the digits to 18 significant ones and of the text back to double.
 TEST(RoundTrip, WrittenDoublesAreReadBackNearTheirValue) {
   std::mt19937_64 random(20240611);
-  for (int i = 0; i < kRandomCases; ++i) {
+  for (int i = 0; i < RandomCases; ++i) {
     const double value = RandomFiniteDouble(random);
     for (const int decimals : {0, 1}) {
       const std::string text = FormatFieldNumber(value, decimals);
-      calc::FieldNumber number{};
-      const auto fault = FaultRaisedBy([&] { number = ReadFieldNumber(text); });
-      if (fault) {
+      const ReaderVerdict verdict = ReadVerdict(text);
+      ASSERT_EQ(verdict.position, 0) << text;
+      if (verdict.fault) {
         // Only the exponent form rounded up past the largest double.
-        EXPECT_EQ(fault, calc::FaultKind::Overflow) << text;
+        EXPECT_EQ(verdict.fault, calc::FaultKind::Overflow) << text;
         EXPECT_GT(std::fabs(value), 1.75e308) << text;
         continue;
       }
-      ASSERT_EQ(number.position, 0) << text;
-      if (std::fabs(value) < 0x1p53) {
-        const double halfUnit = decimals == 0 ? 0.5 : 0.05;
-        EXPECT_LE(std::fabs(number.value - value), halfUnit + std::fabs(value) * DBL_EPSILON)
-            << value << " written " << text;
-      }
+      EXPECT_TRUE(ReadsBackWithinHalfUnit(value, verdict.value, decimals))
+          << value << " written " << text << " read " << verdict.value;
     }
   }
 }
@@ -83,12 +69,13 @@ TEST(RoundTrip, WrittenDoublesAreReadBackNearTheirValue) {
 TEST(RoundTrip, WrittenExtendedValuesAreAccepted) {
   std::mt19937_64 random(7);
   std::uniform_int_distribution<int> binaryExponent(-16445, 16320);
-  for (int i = 0; i < kRandomCases; ++i) {
+  for (int i = 0; i < RandomCases; ++i) {
     const long double value = std::ldexp(
         static_cast<long double>(random() | (std::uint64_t{1} << 63)), binaryExponent(random));
     for (const int decimals : {0, 1, 18}) {
       const std::string text = FormatFieldNumber(i % 2 == 0 ? value : -value, decimals);
-      ASSERT_TRUE(IsAccepted(text)) << text;
+      ASSERT_EQ(GrammarRefusalPosition(text), 0u) << text;
+      ASSERT_EQ(ReadVerdict(text).position, 0) << text;
     }
   }
 }
@@ -122,7 +109,7 @@ std::int64_t OrderedBits(double value) {
 
 TEST(RoundTrip, ShortTextsAgreeWithStrtodWithinOneUnitInTheLastPlace) {
   std::mt19937_64 random(42);
-  for (int i = 0; i < kRandomCases; ++i) {
+  for (int i = 0; i < RandomCases; ++i) {
     const std::string text = RandomShortNumberText(random);
     const calc::FieldNumber number = ReadFieldNumber(text);
     ASSERT_EQ(number.position, 0) << text;

@@ -1,6 +1,6 @@
 // libFuzzer target: reads arbitrary bytes as a field text and writes back what it accepted.
-// Any crash, sanitizer report, unexpected exception or broken round trip is a finding.
-#include <cfloat>
+// A crash, a sanitizer report, a verdict other than the grammar's, a fault on a refused text or
+// other than overflow, or a broken round trip is a finding.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -8,39 +8,33 @@
 #include <string_view>
 
 #include "calc/calc.h"
+#include "number_text_checks.h"
 
 namespace {
 
-// Refused texts never raise a fault; an accepted one may overflow, and only overflow.
-bool IsAccepted(std::string_view text, calc::FieldNumber& number) {
-  try {
-    number = calc::ReadFieldNumber(text);
-  } catch (const calc::FloatFault& fault) {
-    if (fault.kind() != calc::FaultKind::Overflow) __builtin_trap();
-    return true;
-  }
-  if (number.position < 0 || static_cast<std::size_t>(number.position) > text.size() + 1) {
-    __builtin_trap();
-  }
-  return number.position == 0;
+void Require(bool condition) {
+  if (!condition) __builtin_trap();
+}
+
+// The reader's verdict, checked against the grammar for accepted and refused texts alike.
+ReaderVerdict CheckedVerdict(std::string_view text) {
+  const ReaderVerdict verdict = ReadVerdict(text);
+  Require(static_cast<std::size_t>(verdict.position) == GrammarRefusalPosition(text));
+  Require(!verdict.fault || verdict.fault == calc::FaultKind::Overflow);
+  return verdict;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  calc::FieldNumber number{0, -1};
-  if (!IsAccepted(std::string_view(reinterpret_cast<const char*>(data), size), number)) return 0;
-  if (number.position != 0 || !std::isfinite(number.value)) return 0;  // faulted or infinite
+  const ReaderVerdict verdict =
+      CheckedVerdict(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (verdict.position != 0 || verdict.fault || !std::isfinite(verdict.value)) return 0;
   for (const int decimals : {0, 1}) {
-    const std::string written = calc::FormatFieldNumber(number.value, decimals);
-    calc::FieldNumber reread{0, -1};
-    if (!IsAccepted(written, reread)) __builtin_trap();
-    // Below 2^53 the text is within half a unit of its last digit, read back to double.
-    const double halfUnit = decimals == 0 ? 0.5 : 0.05;
-    if (std::fabs(number.value) < 0x1p53 && !(std::fabs(reread.value - number.value) <=
-                                              halfUnit + std::fabs(number.value) * DBL_EPSILON)) {
-      __builtin_trap();
-    }
+    const std::string written = calc::FormatFieldNumber(verdict.value, decimals);
+    const ReaderVerdict reread = CheckedVerdict(written);
+    Require(reread.position == 0);
+    Require(reread.fault || ReadsBackWithinHalfUnit(verdict.value, reread.value, decimals));
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -11,16 +12,16 @@ namespace {
 
 using calc::FormatFieldNumber;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 // nullptr where a count of decimals is not checked.
 struct WrittenCase {
-  long double value;
+  calc::Extended value;
   const char* oneDecimal;
   const char* noDecimals;
 };
 
-void PrintTo(const WrittenCase& c, std::ostream* os) { *os << static_cast<double>(c.value); }
+void PrintTo(const WrittenCase& c, std::ostream* os) { *os << calc::ToDouble(c.value); }
 
 class WrittenText : public testing::TestWithParam<WrittenCase> {};
 
@@ -53,17 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
         WrittenCase{0x1.fffffffffffffp119, "1329227995784915730000000000000000000.0",
                     "1329227995784915730000000000000000000"},
         WrittenCase{1e36, "1000000000000000040000000000000000000.0", nullptr},
-        WrittenCase{0x1p119L * 1.9999999999999999999L, nullptr,
+        // The largest extended value below 2^120, (2^64 - 1) * 2^56.
+        WrittenCase{calc::ScaledByPowerOfTwo(~std::uint64_t{0}, 56), nullptr,
                     "1329227995784915870000000000000000000"}));
 
 // At extended precision, digits beyond the 18th are rounded before the written digit is.
-INSTANTIATE_TEST_SUITE_P(
-    ExtendedValues, WrittenText,
-    testing::Values(WrittenCase{0.049999999999999999999L, "0.1", "0"},
-                    WrittenCase{0.0499999999999999L, "0.0", "0"},
-                    WrittenCase{0.1L + 0.2L, "0.3", "0"},
-                    WrittenCase{2.0L * std::numeric_limits<double>::max(), " 3.6E+0308", nullptr},
-                    WrittenCase{std::numeric_limits<long double>::max(), " 1.2E+4932", nullptr}));
+INSTANTIATE_TEST_SUITE_P(ExtendedValues, WrittenText,
+                         testing::Values(WrittenCase{0.049999999999999999999L, "0.1", "0"},
+                                         WrittenCase{0.0499999999999999L, "0.0", "0"},
+                                         WrittenCase{0.1L + 0.2L, "0.3", "0"},
+                                         WrittenCase{2.0L * std::numeric_limits<double>::max(),
+                                                     " 3.6E+0308", nullptr},
+                                         WrittenCase{calc::FromBits({~std::uint64_t{0}, 0x7ffe}),
+                                                     " 1.2E+4932", nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(ExponentForm, WrittenText,
                          testing::Values(WrittenCase{0x1p120, " 1.3E+0036", " 1.3E+0036"},
@@ -77,19 +80,19 @@ INSTANTIATE_TEST_SUITE_P(ExponentForm, WrittenText,
                                          WrittenCase{1.25e250, " 1.3E+0250", nullptr}));
 
 INSTANTIATE_TEST_SUITE_P(Specials, WrittenText,
-                         testing::Values(WrittenCase{kInf, "+Inf", "+Inf"},
-                                         WrittenCase{-kInf, "-Inf", "-Inf"},
+                         testing::Values(WrittenCase{Infinite, "+Inf", "+Inf"},
+                                         WrittenCase{-Infinite, "-Inf", "-Inf"},
                                          WrittenCase{std::nan(""), "Nan", "Nan"},
                                          WrittenCase{-std::nan(""), "Nan", "Nan"}));
 
 struct ManyDecimalsCase {
-  long double value;
+  calc::Extended value;
   int decimals;
   const char* text;
 };
 
 void PrintTo(const ManyDecimalsCase& c, std::ostream* os) {
-  *os << static_cast<double>(c.value) << " with " << c.decimals;
+  *os << calc::ToDouble(c.value) << " with " << c.decimals;
 }
 
 class ManyDecimals : public testing::TestWithParam<ManyDecimalsCase> {};

@@ -13,8 +13,8 @@ namespace {
 
 using calc::FaultKind;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kMax = std::numeric_limits<double>::max();
+constexpr double Infinite = std::numeric_limits<double>::infinity();
+constexpr double Max = std::numeric_limits<double>::max();
 
 // Results before display rounding (to the thousandth) and as the window shows them.
 struct Conversion {
@@ -81,23 +81,25 @@ INSTANTIATE_TEST_SUITE_P(
             "HeightTiniestNegative",
             [] { return calc::TangentDistanceKm(-std::numeric_limits<double>::denorm_min()); },
             -0.0L},
-        ExactCase{"HeightPlusInfinity", [] { return calc::TangentDistanceKm(kInf); }, kInf},
-        ExactCase{"HeightMinusInfinity", [] { return calc::TangentDistanceKm(-kInf); }, kInf},
-        ExactCase{"DistanceMinusInfinity", [] { return calc::HeightForDistanceM(-kInf); }, kInf},
+        ExactCase{"HeightPlusInfinity", [] { return calc::TangentDistanceKm(Infinite); }, Infinite},
+        ExactCase{"HeightMinusInfinity", [] { return calc::TangentDistanceKm(-Infinite); },
+                  Infinite},
+        ExactCase{"DistanceMinusInfinity", [] { return calc::HeightForDistanceM(-Infinite); },
+                  Infinite},
         // The total is left at extended precision: beyond the double range, and 0.1 + 0.2
         // keeps the bits a double sum would round away.
-        ExactCase{"TotalNotHeld", [] { return calc::TotalDistanceKm(kMax, kMax); }, 2.0L * kMax},
+        ExactCase{"TotalNotHeld", [] { return calc::TotalDistanceKm(Max, Max); }, 2.0L * Max},
         ExactCase{"TotalExtended", [] { return calc::TotalDistanceKm(0.1, 0.2); },
                   static_cast<long double>(0.1) + 0.2},
         ExactCase{"RemainderHeld", [] { return calc::RemainderKm(0.3, 0.1); },
                   static_cast<double>(0.3L - static_cast<long double>(0.1))},
-        ExactCase{"RemainderOfInfinity", [] { return calc::RemainderKm(kInf, 5); }, kInf}),
+        ExactCase{"RemainderOfInfinity", [] { return calc::RemainderKm(Infinite, 5); }, Infinite}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TangentDistance, IsFiniteAndPositiveForHugeAndDeepHeights) {
   // 1e200 m: the extended intermediate (about 1e394) stays in range.
   EXPECT_NEAR(calc::TangentDistanceKm(1e200) / 1e197, 1.0, 1e-15);
-  EXPECT_NEAR(calc::TangentDistanceKm(kMax) / (kMax / 1000), 1.0, 1e-15);
+  EXPECT_NEAR(calc::TangentDistanceKm(Max) / (Max / 1000), 1.0, 1e-15);
   // 1 m below minus the diameter: sqrt(0.001 * 12742.001).
   EXPECT_NEAR(calc::TangentDistanceKm(-12742001), std::sqrt(0.001 * 12742.001), 1e-9);
 }
@@ -105,7 +107,7 @@ TEST(TangentDistance, IsFiniteAndPositiveForHugeAndDeepHeights) {
 TEST(TangentDistance, NotANumberPassesWithoutFault) {
   EXPECT_TRUE(std::isnan(calc::TangentDistanceKm(std::nan(""))));
   EXPECT_TRUE(std::isnan(calc::HeightForDistanceM(std::nan(""))));
-  EXPECT_TRUE(std::isnan(calc::TotalDistanceKm(std::nan(""), kInf)));
+  EXPECT_TRUE(std::isnan(calc::TotalDistanceKm(std::nan(""), Infinite)));
 }
 
 struct FaultCase {
@@ -133,21 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
                   FaultKind::InvalidOperation},
         FaultCase{"HeightBelowMinusDiameter", [] { calc::TangentDistanceKm(-1e300); },
                   std::nullopt},
-        FaultCase{"HeightLargest", [] { calc::TangentDistanceKm(kMax); }, std::nullopt},
+        FaultCase{"HeightLargest", [] { calc::TangentDistanceKm(Max); }, std::nullopt},
         FaultCase{"DistanceBeyondHeightRange", [] { calc::HeightForDistanceM(1.8e305); },
                   FaultKind::Overflow},
         FaultCase{"DistanceNegativeBeyondHeightRange", [] { calc::HeightForDistanceM(-1e306); },
                   FaultKind::Overflow},
         FaultCase{"DistanceWithinHeightRange", [] { calc::HeightForDistanceM(1.7e305); },
                   std::nullopt},
-        FaultCase{"DistanceLargest", [] { calc::HeightForDistanceM(kMax); }, FaultKind::Overflow},
-        FaultCase{"TotalOfOppositeInfinities", [] { calc::TotalDistanceKm(kInf, -kInf); },
+        FaultCase{"DistanceLargest", [] { calc::HeightForDistanceM(Max); }, FaultKind::Overflow},
+        FaultCase{"TotalOfOppositeInfinities", [] { calc::TotalDistanceKm(Infinite, -Infinite); },
                   FaultKind::InvalidOperation},
-        FaultCase{"TotalOfEqualInfinities", [] { calc::TotalDistanceKm(kInf, kInf); },
+        FaultCase{"TotalOfEqualInfinities", [] { calc::TotalDistanceKm(Infinite, Infinite); },
                   std::nullopt},
-        FaultCase{"RemainderOfInfinityMinusInfinity", [] { calc::RemainderKm(kInf, kInf); },
+        FaultCase{"RemainderOfInfinityMinusInfinity", [] { calc::RemainderKm(Infinite, Infinite); },
                   FaultKind::InvalidOperation},
-        FaultCase{"RemainderBeyondDoubleRange", [] { calc::RemainderKm(kMax, -kMax); },
+        FaultCase{"RemainderBeyondDoubleRange", [] { calc::RemainderKm(Max, -Max); },
                   FaultKind::Overflow},
         FaultCase{"RemainderUnderflowsSilently", [] { calc::RemainderKm(4e-320, 3e-320); },
                   std::nullopt}),

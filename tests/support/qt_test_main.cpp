@@ -2,12 +2,20 @@
 
 #include <cstdlib>
 
-#include "TApplication.h"
+#include "Application.h"
+#include "ApplicationSetup.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Tests need no display.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  TApplication application;
-  return RUN_ALL_TESTS();
+  qt::Application application;
+  SetUpApplication(application);
+  const int failed = RUN_ALL_TESTS();
+  // A filter that selects nothing would otherwise pass without checking anything.
+  if (!GTEST_FLAG_GET(list_tests) && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+    std::fputs("no test was selected\n", stderr);
+    return 1;
+  }
+  return failed;
 }

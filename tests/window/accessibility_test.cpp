@@ -26,6 +26,19 @@ const Announced Names[] = {
     {"BoutonEn", "English version", "English version"},
 };
 
+// The unit each field's description names, in either language.
+struct Unit {
+  const char* field;
+  const char* french;
+  const char* english;
+};
+
+const Unit Units[] = {
+    {"Altitude1", "mètres", "metres"},         {"Distance1", "kilomètres", "kilometres"},
+    {"Altitude2", "mètres", "metres"},         {"Distance2", "kilomètres", "kilometres"},
+    {"Distance3", "kilomètres", "kilometres"},
+};
+
 class AccessibilityTest : public WindowTest {
  protected:
   QAccessibleInterface* Accessible(const char* name) const {
@@ -33,22 +46,48 @@ class AccessibilityTest : public WindowTest {
         window->findChild<QWidget*>(QString::fromLatin1(name)));
   }
 
-  void ExpectAnnounced(const char* Announced::*language) const {
+  void DoAction(const char* name, const QString& action) const {
+    QAccessibleActionInterface* actions = Accessible(name)->actionInterface();
+    ASSERT_NE(actions, nullptr) << name;
+    ASSERT_TRUE(actions->actionNames().contains(action)) << name;
+    actions->doAction(action);
+  }
+
+  template <typename Language>
+  void ExpectAnnounced(Language language) const {
     for (const Announced& control : Names) {
       QAccessibleInterface* accessible = Accessible(control.control);
       ASSERT_NE(accessible, nullptr) << control.control;
       EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(control.*language))
           << control.control;
-      EXPECT_FALSE(accessible->text(QAccessible::Description).isEmpty()) << control.control;
     }
     EXPECT_EQ(Accessible("LienWeb")->text(QAccessible::Description), Label("LienWeb").toolTip());
+  }
+
+  // A field's description says more than its name: its unit, in the window's language.
+  void ExpectFieldsDescribed(const char* Unit::*language) const {
+    for (const Unit& unit : Units) {
+      QAccessibleInterface* accessible = Accessible(unit.field);
+      const QString description = accessible->text(QAccessible::Description);
+      EXPECT_TRUE(description.contains(QString::fromUtf8(unit.*language))) << unit.field;
+      EXPECT_NE(description, accessible->text(QAccessible::Name)) << unit.field;
+    }
+  }
+
+  // Exactly one flag is down, and the captions are those of that flag.
+  void ExpectLanguage(bool english) const {
+    EXPECT_EQ(Button("BoutonEn").isChecked(), english);
+    EXPECT_EQ(Button("BoutonFr").isChecked(), !english);
+    EXPECT_EQ(Label("LabObs").text(), english ? QStringLiteral("Observer") : "Observateur");
   }
 };
 
 TEST_F(AccessibilityTest, ScreenReadersHearTheCaptionsOfEitherLanguage) {
   ExpectAnnounced(&Announced::french);
+  ExpectFieldsDescribed(&Unit::french);
   QTest::mouseClick(&Button("BoutonEn"), Qt::LeftButton);
   ExpectAnnounced(&Announced::english);
+  ExpectFieldsDescribed(&Unit::english);
   QTest::mouseClick(&Button("BoutonFr"), Qt::LeftButton);
   ExpectAnnounced(&Announced::french);
 }
@@ -59,6 +98,42 @@ TEST_F(AccessibilityTest, FieldsAreEditableTextForScreenReaders) {
     EXPECT_EQ(accessible->role(), QAccessible::EditableText) << name;
     EXPECT_NE(accessible->textInterface(), nullptr) << name;
   }
+}
+
+TEST_F(AccessibilityTest, TheLinkOffersAClickThatOpensItsAddress) {
+  UrlRecorder browser;
+  EXPECT_EQ(Accessible("LienWeb")->role(), QAccessible::Link);
+  DoAction("LienWeb", QAccessibleActionInterface::pressAction());
+  ASSERT_EQ(browser.opened.size(), 1);
+  EXPECT_EQ(browser.opened.front(), QUrl::fromUserInput(Label("LienWeb").text()));
+}
+
+TEST_F(AccessibilityTest, AssistiveActionsOnAFlagAreAClickOnIt) {
+  for (const QString& action :
+       {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+    SCOPED_TRACE(action.toStdString());
+    DoAction("BoutonEn", action);
+    ExpectLanguage(true);
+    // Again on the flag that is down: it stays down.
+    DoAction("BoutonEn", action);
+    ExpectLanguage(true);
+    EXPECT_TRUE(Accessible("BoutonEn")->state().checked);
+    DoAction("BoutonFr", action);
+    ExpectLanguage(false);
+  }
+}
+
+TEST_F(AccessibilityTest, DownStatesSetFromCodeKeepOneFlagDownAndTheCaptionsFollowIt) {
+  qt::SpeedButton& french = Button("BoutonFr");
+  qt::SpeedButton& english = Button("BoutonEn");
+  french.setChecked(false);
+  ExpectLanguage(false);
+  english.setChecked(true);
+  ExpectLanguage(true);
+  english.toggle();
+  ExpectLanguage(true);
+  french.toggle();
+  ExpectLanguage(false);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "coupling_cases.h"
+#include "floating_point_probe.h"
+#include "scenario_runner.h"
 #include "window_fixture.h"
 
 namespace {
 
-const QString InvalidOperation = QStringLiteral("Opération en virgule flottante incorrecte.");
-const QString Overflow = QStringLiteral("Débordement en virgule flottante.");
+const QString InvalidOperation = QString::fromUtf8(InvalidOperationMessage);
+const QString Overflow = QString::fromUtf8(OverflowMessage);
 
 class CouplingTest : public WindowTest {
  protected:
@@ -32,150 +35,101 @@ class CouplingTest : public WindowTest {
   QString Text(const char* name) const { return Field(name).text(); }
 };
 
-struct KeyByKey {
-  const char* field;
-  const char* partner;
-  const char* keys;
-  // After each key: the partner field and the total.
-  QStringList partnerTexts;
-  QStringList totalTexts;
+class KeyByKeyTest : public CouplingTest, public ::testing::WithParamInterface<KeyByKey> {};
+
+TEST_P(KeyByKeyTest, EachKeyTypedInAFieldUpdatesItsPartnerAndTheTotal) {
+  const KeyByKey& typed = GetParam();
+  const QString keys = QString::fromLatin1(typed.keys);
+  QTest::keyClick(&Field(typed.field), Qt::Key_A, Qt::ControlModifier);
+  for (int i = 0; i < keys.size(); ++i) {
+    Type(typed.field, keys.mid(i, 1));
+    const std::string soFar = keys.left(i + 1).toStdString();
+    EXPECT_EQ(Text(typed.partner), QString::fromLatin1(typed.partnerTexts[i])) << "after " << soFar;
+    EXPECT_EQ(Text("Distance3"), QString::fromLatin1(typed.totalTexts[i])) << "after " << soFar;
+  }
+  EXPECT_TRUE(errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, KeyByKeyTest, ::testing::ValuesIn(KeyByKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ScenarioTest : public CouplingTest, public ::testing::WithParamInterface<Scenario> {
+ protected:
+  void Apply(const Step& step) {
+    const QString text = QString::fromUtf8(step.text);
+    switch (step.edit) {
+      case Edit::Type:
+        Type(step.field, text);
+        break;
+      case Edit::Retype:
+        Retype(step.field, text);
+        break;
+      case Edit::Paste:
+        Paste(step.field, text);
+        break;
+      case Edit::DeleteAll:
+        QTest::keyClick(&Field(step.field), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&Field(step.field), Qt::Key_Delete);
+        ProcessEvents();
+        break;
+    }
+  }
 };
 
-TEST_F(CouplingTest, EachKeyTypedInAFieldUpdatesItsPartnerAndTheTotal) {
-  const KeyByKey cases[] = {
-      {"Altitude1", "Distance1", "100", {"3.6", "11.3", "35.7"}, {"3.6", "11.3", "35.7"}},
-      {"Altitude2", "Distance2", "1.7", {"3.6", "3.6", "4.7"}, {"3.6", "3.6", "4.7"}},
-      {"Distance1", "Altitude1", "35.7", {"1", "96", "96", "100"}, {"3.0", "35.0", "35.0", "35.7"}},
-      {"Distance2", "Altitude2", "-10", {"0", "0", "8"}, {"0", "-1.0", "-10.0"}},
-  };
-  for (const KeyByKey& c : cases) {
-    SCOPED_TRACE(c.field);
-    SetUp();
-    const QString keys = QString::fromLatin1(c.keys);
-    QTest::keyClick(&Field(c.field), Qt::Key_A, Qt::ControlModifier);
-    for (int i = 0; i < keys.size(); ++i) {
-      Type(c.field, keys.mid(i, 1));
-      const std::string typed = keys.left(i + 1).toStdString();
-      EXPECT_EQ(Text(c.partner), c.partnerTexts[i]) << "after " << typed;
-      EXPECT_EQ(Text("Distance3"), c.totalTexts[i]) << "after " << typed;
+TEST_P(ScenarioTest, EachEditShowsWhatTheCouplingGives) {
+  const auto utf8 = [](const QStringList& texts) {
+    std::vector<std::string> converted;
+    for (const QString& text : texts) {
+      converted.push_back(text.toStdString());
     }
-    EXPECT_TRUE(errors.isEmpty());
-  }
-}
-
-TEST_F(CouplingTest, TheTotalAddsTheTwoRoundedDistances) {
-  Type("Altitude1", "100");
-  Retype("Altitude2", "10");
-  EXPECT_EQ(FieldTexts(), QStringList({"100", "35.7", "10", "11.3", "47.0"}));
-  EXPECT_EQ(LastEditedSide, SideObservedPoint);
-}
-
-TEST_F(CouplingTest, ATypedTotalSolvesTheSideNotEditedLast) {
-  Type("Altitude1", "100");
-  Retype("Distance3", "5");
-  // The remainder would be negative: nothing but the total changes.
-  EXPECT_EQ(FieldTexts(), QStringList({"100", "35.7", "0", "0", "5"}));
-  Type("Distance3", "0");
-  EXPECT_EQ(FieldTexts(), QStringList({"100", "35.7", "16", "14.3", "50"}));
-  EXPECT_EQ(LastEditedSide, SideObserver);
-
-  // Further totals are solved for the same side.
-  Retype("Distance3", "40");
-  EXPECT_EQ(FieldTexts(), QStringList({"100", "35.7", "1", "4.3", "40"}));
-
-  // After an edit of the observed point, the observer's side is solved.
-  Retype("Altitude2", "10");
-  Retype("Distance3", "20");
-  EXPECT_EQ(FieldTexts(), QStringList({"6", "8.7", "10", "11.3", "20"}));
-  EXPECT_TRUE(errors.isEmpty());
-}
-
-TEST_F(CouplingTest, ARemainderOfZeroIsAccepted) {
-  Type("Altitude1", "100");
-  Retype("Distance3", "35.7");
-  EXPECT_EQ(FieldTexts(), QStringList({"100", "35.7", "0", "0.0", "35.7"}));
-}
-
-TEST_F(CouplingTest, RefusedTextsLeaveTheOtherFieldsAsTheyWere) {
-  struct Edit {
-    int field;
-    const char* keys;  // replaces the field's text in one change
+    return converted;
   };
-  for (const Edit edit : {Edit{0, "-"}, Edit{1, "1e"}, Edit{2, " "}, Edit{3, "+"}, Edit{4, "x"},
-                          Edit{1, "12,5"}, Edit{0, "1.2.3"}}) {
-    SetUp();
-    Type("Altitude1", "100");
-    QStringList expected = FieldTexts();
-    expected[edit.field] = QString::fromLatin1(edit.keys);
-    Paste(FieldNames[edit.field], QString::fromLatin1(edit.keys));
-    EXPECT_EQ(FieldTexts(), expected) << edit.keys;
-  }
-  // Deleting the whole text of a height field.
-  QTest::keyClick(&Field("Altitude1"), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(&Field("Altitude1"), Qt::Key_Delete);
-  EXPECT_EQ(FieldTexts(), QStringList({"", "35.7", "0", "0", "35.7"}));
-  EXPECT_TRUE(errors.isEmpty());
+  RunScenario(
+      GetParam(), [this](const Step& step) { Apply(step); },
+      [this, utf8] { return utf8(FieldTexts()); }, [this, utf8] { return utf8(errors); });
 }
 
-TEST_F(CouplingTest, ACommaIsNotADecimalSeparator) {
-  Retype("Distance1", "12");
-  EXPECT_EQ(FieldTexts(), QStringList({"11", "12", "0", "0", "12.0"}));
-  Type("Distance1", ",");
-  Type("Distance1", "5");
-  EXPECT_EQ(FieldTexts(), QStringList({"11", "12,5", "0", "0", "12.0"}));
-}
+INSTANTIATE_TEST_SUITE_P(Coupling, ScenarioTest, ::testing::ValuesIn(Scenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CouplingTest, ANegativeHeightShowsTheErrorAtEveryFaultingChange) {
+class RefusedTextTest : public CouplingTest, public ::testing::WithParamInterface<RefusedText> {};
+
+TEST_P(RefusedTextTest, LeavesTheOtherFieldsAsTheyWere) {
+  const RefusedText& refused = GetParam();
   Type("Altitude1", "100");
-  Retype("Altitude1", "-");
+  QStringList expected = FieldTexts();
+  expected[refused.field] = QString::fromLatin1(refused.text);
+  Paste(FieldNames[refused.field], QString::fromLatin1(refused.text));
+  EXPECT_EQ(FieldTexts(), expected);
   EXPECT_TRUE(errors.isEmpty());
-  Type("Altitude1", "1");
-  EXPECT_EQ(errors, QStringList({InvalidOperation}));
-  Type("Altitude1", "2");
-  EXPECT_EQ(errors, QStringList({InvalidOperation, InvalidOperation}));
-  EXPECT_EQ(FieldTexts(), QStringList({"-12", "35.7", "0", "0", "35.7"}));
-  EXPECT_EQ(LastEditedSide, SideObserver);
 }
 
-TEST_F(CouplingTest, AFaultLeavesTheSideThatWasEditedLast) {
-  Type("Altitude2", "10");
+INSTANTIATE_TEST_SUITE_P(EveryField, RefusedTextTest, ::testing::ValuesIn(RefusedTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CouplingTest, ALongResultIsShownFromItsFirstDigit) {
+  Type("Altitude1", "9999999999999");
+  for (const char* name : {"Distance1", "Distance3"}) {
+    const qt::Edit& field = Field(name);
+    EXPECT_EQ(field.text(), QStringLiteral("10000006371.0")) << name;
+    EXPECT_EQ(field.cursorPosition(), 0) << name;
+    EXPECT_LT(field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(),
+              field.width() / 4)
+        << name;
+  }
+}
+
+TEST_F(CouplingTest, AFaultLoadsTheFloatingPointSettingAgain) {
+  LoadForeignFloatingPointSetting();
   Retype("Altitude1", "-5");
   EXPECT_EQ(errors, QStringList({InvalidOperation}));
-  EXPECT_EQ(LastEditedSide, SideObservedPoint);
-}
-
-TEST_F(CouplingTest, MinusZeroHeightGivesMinusZeroDistance) {
-  Retype("Altitude1", "-0");
-  EXPECT_EQ(Text("Distance1"), QStringLiteral("-0.0"));
-  EXPECT_EQ(Text("Distance3"), QStringLiteral("0.0"));
-  EXPECT_TRUE(errors.isEmpty());
-}
-
-TEST_F(CouplingTest, AnInfiniteHeightIsWrittenButNotAddedUp) {
-  Paste("Altitude1", "1e5120");
-  EXPECT_EQ(FieldTexts(), QStringList({"1e5120", "+Inf", "0", "0", "0"}));
-  EXPECT_TRUE(errors.isEmpty());
-
-  // Typed key by key, the same text overflows on the way, at 1e512.
-  Retype("Altitude2", "1e5120");
-  EXPECT_EQ(errors, QStringList({Overflow}));
-  EXPECT_EQ(FieldTexts(), QStringList({"1e5120", "+Inf", "1e5120", "+Inf", "0"}));
-}
-
-TEST_F(CouplingTest, AFaultInTheTotalComesAfterThePartnerIsWritten) {
-  Paste("Distance1", "1e5120");
-  EXPECT_EQ(FieldTexts(), QStringList({"+Inf", "1e5120", "0", "0", "+Inf"}));
-  // Opposite infinities: the height is written, then the sum faults and the total stays.
-  Paste("Distance2", "-1e5120");
-  EXPECT_EQ(errors, QStringList({InvalidOperation}));
-  EXPECT_EQ(FieldTexts(), QStringList({"+Inf", "1e5120", "+Inf", "-1e5120", "+Inf"}));
-  EXPECT_EQ(LastEditedSide, SideObserver);
+  EXPECT_TRUE(ProgramFloatingPointSettingInForce());
 }
 
 TEST_F(CouplingTest, AUserEditWritesExactlyItsPartnerAndTheTotal) {
   std::vector<std::unique_ptr<QSignalSpy>> spies;
   for (const char* name : {"Altitude1", "Distance1", "Altitude2", "Distance2", "Distance3"}) {
-    spies.push_back(std::make_unique<QSignalSpy>(&Field(name), &TEdit::Change));
+    spies.push_back(std::make_unique<QSignalSpy>(&Field(name), &qt::Edit::Change));
   }
   Type("Altitude1", "7");
   EXPECT_EQ(spies[0]->count(), 1);
@@ -191,7 +145,7 @@ TEST_F(CouplingTest, AComputedTextEqualToTheShownOneIsNotWritten) {
   Retype("Distance1", "35.7");
   ASSERT_EQ(Text("Altitude1"), QStringLiteral("100"));
   ASSERT_TRUE(Field("Distance1").Modified());
-  QSignalSpy distanceWrites(&Field("Distance1"), &TEdit::Change);
+  QSignalSpy distanceWrites(&Field("Distance1"), &qt::Edit::Change);
 
   Paste("Altitude1", "100.0");
   EXPECT_EQ(distanceWrites.count(), 0);

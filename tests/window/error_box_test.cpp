@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "TApplication.h"
+#include "Application.h"
 #include "window_fixture.h"
 
 namespace {
@@ -21,13 +21,12 @@ class ErrorBoxTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    TApplication::Instance()->SetTitle(QStringLiteral("Sightmere"));
-    TApplication::Instance()->SetErrorReport(std::make_unique<MessageBoxReport>());
+    qt::Application::Instance()->SetErrorReport(std::make_unique<qt::MessageBoxReport>());
   }
 
   // Waits for the box to come up, notes what it shows and presses OK.
   void AnswerTheBox(SeenBox& seen) {
-    auto* poll = new QTimer(window.get());
+    auto* poll = new QTimer(window);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) {
@@ -60,7 +59,7 @@ TEST_F(ErrorBoxTest, AFaultShowsTheFrenchStopBoxAndTheWindowIsActiveAgain) {
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
   EXPECT_EQ(seen.buttons.size(), 1);
   EXPECT_TRUE(seen.applicationModal);
-  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); }));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == window; }));
   EXPECT_EQ(FieldTexts(), QStringList({"-5", "0", "0", "0", "0"}));
 }
 

@@ -1,39 +1,32 @@
-#include <QDesktopServices>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 #include <QUrl>
 
+#include "coupling_cases.h"
 #include "window_fixture.h"
 
 namespace {
 
-// Stands in for the desktop's browser: records what the program asks it to open.
-class UrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
-};
-
-struct CaptionColumn {
-  QStringList captions;  // LabHaut, LabDist, LabObs, LabPoint, LabTot
+// A column of the caption table as the window shows it.
+struct ShownCaptions {
+  QStringList captions;  // in the order of CaptionLabels
   QString linkHint;
 };
 
-const CaptionColumn French = {{"Hauteur en m", "Distance de l'horizon en km", "Observateur",
-                               "Point observé", "Distance totale en km"},
-                              "Aller sur le site Internet"};
-const CaptionColumn English = {{"Height in m", "Distance of the horizon in km", "Observer",
-                                "Observed point", "Total distance in km"},
-                               "Go to the Internet site"};
+ShownCaptions FromTable(const CaptionColumn& column) {
+  ShownCaptions shown;
+  for (const char* caption : column.captions) {
+    shown.captions.append(QString::fromUtf8(caption));
+  }
+  shown.linkHint = QString::fromUtf8(column.linkHint);
+  return shown;
+}
 
-const char* const CaptionLabels[] = {"LabHaut", "LabDist", "LabObs", "LabPoint", "LabTot"};
-const char* const AllLabels[] = {"LabHaut", "LabDist", "LabObs", "LabPoint",
-                                 "LabTot",  "Label7",  "Label8", "LienWeb"};
+const ShownCaptions French = FromTable(FrenchCaptions);
+const ShownCaptions English = FromTable(EnglishCaptions);
 
 class LanguageTest : public WindowTest {
  protected:
@@ -41,37 +34,17 @@ class LanguageTest : public WindowTest {
     QTest::mouseClick(&Button(name), button);
   }
 
-  CaptionColumn Shown() const {
-    CaptionColumn shown;
+  ShownCaptions Shown() const {
+    ShownCaptions shown;
     for (const char* name : CaptionLabels) {
       shown.captions.append(Label(name).text());
     }
     shown.linkHint = Label("LienWeb").toolTip();
     return shown;
   }
-
-  // Every label shows its whole caption on one line without touching another control.
-  void ExpectCaptionsFit() const {
-    const QList<QWidget*> controls =
-        Field("Altitude1")
-            .parentWidget()
-            ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (const char* name : AllLabels) {
-      const TLabel& label = Label(name);
-      EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text())) << name;
-      EXPECT_LE(label.fontMetrics().height(), label.height()) << name;
-      EXPECT_LE(label.geometry().right(), 408) << name;
-      for (const QWidget* other : controls) {
-        if (other != &label) {
-          EXPECT_FALSE(label.geometry().intersects(other->geometry()))
-              << name << " overlaps " << other->objectName().toStdString();
-        }
-      }
-    }
-  }
 };
 
-bool operator==(const CaptionColumn& a, const CaptionColumn& b) {
+bool operator==(const ShownCaptions& a, const ShownCaptions& b) {
   return a.captions == b.captions && a.linkHint == b.linkHint;
 }
 
@@ -122,23 +95,43 @@ TEST_F(LanguageTest, SwitchingTouchesNothingButTheCaptionTable) {
   EXPECT_EQ(Button("BoutonEn").toolTip(), QStringLiteral("English version"));
 }
 
-TEST_F(LanguageTest, EveryCaptionFitsOnOneLineInBothLanguages) {
-  ExpectCaptionsFit();
+// The entries of a field's context menu, as shown, without their accelerator marks and keys.
+QStringList ContextMenuEntries(qt::Edit& field) {
+  QStringList entries;
+  QTimer::singleShot(0, &field, [&entries] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (auto* menu = qobject_cast<QMenu*>(popup)) {
+      for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+          entries.append(action->text().section(u'\t', 0, 0).remove(u'&'));
+        }
+      }
+    }
+    if (popup != nullptr) {
+      popup->close();
+    }
+  });
+  QTest::mouseClick(field.window()->windowHandle(), Qt::RightButton, {},
+                    field.mapTo(field.window(), field.rect().center()));
+  return entries;
+}
+
+TEST_F(LanguageTest, TheFieldsContextMenuSpeaksTheWindowsLanguage) {
+  const QStringList french = ContextMenuEntries(Field("Altitude1"));
+  EXPECT_TRUE(french.contains(QStringLiteral("Coller"))) << french.join(u',').toStdString();
   ClickFlag("BoutonEn");
-  ExpectCaptionsFit();
+  const QStringList english = ContextMenuEntries(Field("Distance2"));
+  EXPECT_TRUE(english.contains(QStringLiteral("Paste"))) << english.join(u',').toStdString();
+  ClickFlag("BoutonFr");
+  EXPECT_EQ(ContextMenuEntries(Field("Distance3")), french);
 }
 
 TEST_F(LanguageTest, TheLinkAsksTheDesktopToOpenItsOwnAddress) {
   UrlRecorder browser;
-  QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "Open");
-  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
-
-  TLabel& link = Label("LienWeb");
+  qt::Label& link = Label("LienWeb");
   QTest::mouseClick(&link, Qt::RightButton);
   QTest::mouseClick(&link, Qt::LeftButton);
 
-  QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   ASSERT_EQ(browser.opened.size(), 1);
   EXPECT_FALSE(link.text().isEmpty());
   EXPECT_EQ(browser.opened.front(), QUrl::fromUserInput(link.text()));
@@ -148,7 +141,7 @@ TEST_F(LanguageTest, TheLinkAsksTheDesktopToOpenItsOwnAddress) {
 
 TEST_F(LanguageTest, TheLinkHintFollowsTheLanguageAndAKeyHidesIt) {
   ClickFlag("BoutonEn");
-  TLabel& link = Label("LienWeb");
+  qt::Label& link = Label("LienWeb");
   QTest::mouseMove(&link, link.rect().center());
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Go to the Internet site"));
@@ -158,5 +151,3 @@ TEST_F(LanguageTest, TheLinkHintFollowsTheLanguageAndAKeyHidesIt) {
 }
 
 }  // namespace
-
-#include "language_test.moc"

@@ -1,34 +1,24 @@
 #include <QApplication>
-#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
-#include "TApplication.h"
+#include "Application.h"
+#include "ApplicationSetup.h"
+#include "floating_point_probe.h"
 #include "show_active.h"
 #include "window_fixture.h"
 
 namespace {
 
-struct Placement {
-  const char* name;
-  QRect geometry;
-};
-
-// Where the form puts each control inside the client area; labels size themselves, so for them
-// only the top-left corner is fixed.
-const Placement Fields[] = {
-    {"Altitude1", {168, 32, 65, 21}}, {"Distance1", {168, 64, 65, 21}},
-    {"Altitude2", {272, 32, 65, 21}}, {"Distance2", {272, 64, 65, 21}},
-    {"Distance3", {216, 96, 65, 21}}, {"BoutonFr", {368, 25, 40, 30}},
-    {"BoutonEn", {368, 73, 40, 30}},
-};
-const Placement Labels[] = {
-    {"LabObs", {168, 8, 0, 0}},   {"LabPoint", {272, 8, 0, 0}},  {"LabHaut", {16, 40, 0, 0}},
-    {"LabDist", {16, 72, 0, 0}},  {"LabTot", {96, 104, 0, 0}},   {"Label8", {8, 136, 0, 0}},
-    {"Label7", {184, 136, 0, 0}}, {"LienWeb", {304, 136, 0, 0}},
-};
-
 using StartupTest = WindowTest;
+
+// The numbers the core computes under the start-up's setting are checked with the core; here,
+// that the program's start-up loads it over whatever was in force.
+TEST(StartUpSetting, LoadsTheFloatingPointSettingOverAForeignOne) {
+  LoadForeignFloatingPointSetting();
+  SetUpApplication(*qt::Application::Instance());
+  EXPECT_TRUE(ProgramFloatingPointSettingInForce());
+}
 
 TEST_F(StartupTest, StartsWithZerosInFrenchAndComputesNothing) {
   EXPECT_EQ(FieldTexts(), QStringList(5, QStringLiteral("0")));
@@ -59,7 +49,7 @@ TEST_F(StartupTest, FocusReturnsToItsFieldWhenTheWindowIsActiveAgain) {
   QWidget other;
   ASSERT_TRUE(ShowActive(other));
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   EXPECT_EQ(QApplication::focusWidget(), &Field("Altitude2"));
 }
 
@@ -72,17 +62,6 @@ TEST_F(StartupTest, OnlyTheLinkAndTheFlagsHaveHints) {
   }
   hinted.sort();
   EXPECT_EQ(hinted, QStringList({"BoutonEn", "BoutonFr", "LienWeb"}));
-}
-
-TEST_F(StartupTest, ControlsSitWhereTheFormPutsThem) {
-  for (const Placement& placement : Fields) {
-    auto* widget = window->findChild<QWidget*>(QString::fromLatin1(placement.name));
-    ASSERT_NE(widget, nullptr) << placement.name;
-    EXPECT_EQ(widget->geometry(), placement.geometry) << placement.name;
-  }
-  for (const Placement& placement : Labels) {
-    EXPECT_EQ(Label(placement.name).pos(), placement.geometry.topLeft()) << placement.name;
-  }
 }
 
 TEST_F(StartupTest, TabVisitsTheFiveFieldsInOrderAndWraps) {
@@ -101,28 +80,15 @@ TEST_F(StartupTest, TabVisitsTheFiveFieldsInOrderAndWraps) {
 }
 
 TEST_F(StartupTest, AClickIntoAFieldOnlyPlacesTheCaret) {
-  TEdit& field = Field("Distance2");
+  qt::Edit& field = Field("Distance2");
   QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 4, field.height() / 2));
   EXPECT_EQ(QApplication::focusWidget(), &field);
   EXPECT_FALSE(field.hasSelectedText());
 }
 
-TEST_F(StartupTest, ASmallWindowScrollsAndALargeOneLeavesTheControlsInPlace) {
-  window->resize(200, 100);
-  ProcessEvents();
-  EXPECT_TRUE(window->horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(window->verticalScrollBar()->isVisible());
-
-  window->resize(900, 600);
-  ProcessEvents();
-  EXPECT_FALSE(window->horizontalScrollBar()->isVisible());
-  EXPECT_FALSE(window->verticalScrollBar()->isVisible());
-  EXPECT_EQ(Field("Distance3").mapTo(window.get(), QPoint(0, 0)), QPoint(216, 96));
-}
-
 TEST_F(StartupTest, ClosingTheWindowEndsTheMessageLoopWithExitCodeZero) {
-  QTimer::singleShot(0, window.get(), [this] { window->close(); });
-  EXPECT_EQ(TApplication::Instance()->Run(*window), 0);
+  QTimer::singleShot(0, window, [this] { window->close(); });
+  EXPECT_EQ(qt::Application::Instance()->Run(), 0);
 }
 
 }  // namespace

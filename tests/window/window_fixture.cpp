@@ -1,15 +1,16 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QTest>
 
-#include "TApplication.h"
+#include "Application.h"
 #include "calc/calc.h"
 #include "show_active.h"
 
 namespace {
 template <typename Widget>
-Widget& Child(const TForm1& window, const char* name) {
+Widget& Child(const QWidget& window, const char* name) {
   auto* child = window.findChild<Widget*>(QString::fromLatin1(name));
   if (child == nullptr) {
     throw std::runtime_error(std::string("no control named ") + name);
@@ -18,28 +19,45 @@ Widget& Child(const TForm1& window, const char* name) {
 }
 }  // namespace
 
+namespace {
+const char* const WebSchemes[] = {"http", "https"};
+}  // namespace
+
+UrlRecorder::UrlRecorder() {
+  for (const char* scheme : WebSchemes) {
+    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+  }
+}
+
+UrlRecorder::~UrlRecorder() {
+  for (const char* scheme : WebSchemes) {
+    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  }
+}
+
 QString DistanceFor(const QString& height) {
-  const QByteArray text = height.toLatin1();
-  const calc::FieldNumber number = calc::ReadFieldNumber({text.constData(), size_t(text.size())});
+  const calc::FieldNumber number = calc::ReadFieldNumber(height.toStdString());
   return QString::fromStdString(calc::FormatFieldNumber(calc::TangentDistanceKm(number.value), 1));
 }
 
 void WindowTest::SetUp() {
   LastEditedSide = SideObserver;
-  TApplication::Instance()->SetErrorReport(std::make_unique<RecordingReport>(errors));
-  window = std::make_unique<TForm1>();
+  qt::Application::Instance()->SetErrorReport(std::make_unique<RecordingReport>(errors));
+  form1 = std::make_unique<TForm1>(*qt::Application::Instance());
+  window = &dynamic_cast<qt::Form&>(form1->Form());
   ASSERT_TRUE(ShowActive(*window));
 }
 
 void WindowTest::TearDown() {
-  window.reset();
-  TApplication::Instance()->SetErrorReport(std::make_unique<MessageBoxReport>());
+  window = nullptr;
+  form1.reset();
+  qt::Application::Instance()->SetErrorReport(std::make_unique<qt::MessageBoxReport>());
 }
 
-TEdit& WindowTest::Field(const char* name) const { return Child<TEdit>(*window, name); }
-TLabel& WindowTest::Label(const char* name) const { return Child<TLabel>(*window, name); }
-TSpeedButton& WindowTest::Button(const char* name) const {
-  return Child<TSpeedButton>(*window, name);
+qt::Edit& WindowTest::Field(const char* name) const { return Child<qt::Edit>(*window, name); }
+qt::Label& WindowTest::Label(const char* name) const { return Child<qt::Label>(*window, name); }
+qt::SpeedButton& WindowTest::Button(const char* name) const {
+  return Child<qt::SpeedButton>(*window, name);
 }
 
 QStringList WindowTest::FieldTexts() const {

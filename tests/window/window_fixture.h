@@ -4,28 +4,42 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <memory>
 #include <ostream>
 
+#include "Edit.h"
 #include "ErrorReport.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TSpeedButton.h"
+#include "Form.h"
+#include "Label.h"
+#include "SpeedButton.h"
 #include "Visibilite.h"
+#include "coupling_cases.h"
 
 // Readable failure messages for field texts.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
-inline const char* const FieldNames[] = {"Altitude1", "Distance1", "Altitude2", "Distance2",
-                                         "Distance3"};
-
 // The distance text the window shows for an accepted height text.
 QString DistanceFor(const QString& height);
 
+// Stands in for the desktop's browser while it lives: records what the program asks it to open.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  UrlRecorder();
+  ~UrlRecorder() override;
+
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.append(url); }
+};
+
 // Collects the messages the application would show in its error box.
-class RecordingReport : public ErrorReport {
+class RecordingReport : public qt::ErrorReport {
  public:
   explicit RecordingReport(QStringList& messages) : messages_(messages) {}
   void Show(const QString& message) override { messages_.append(message); }
@@ -41,14 +55,16 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  TEdit& Field(const char* name) const;
-  TLabel& Label(const char* name) const;
-  TSpeedButton& Button(const char* name) const;
+  qt::Edit& Field(const char* name) const;
+  qt::Label& Label(const char* name) const;
+  qt::SpeedButton& Button(const char* name) const;
   QStringList FieldTexts() const;
 
   // Lets queued work (such as the error report) run, as the message loop would.
   static void ProcessEvents();
 
-  std::unique_ptr<TForm1> window;
+  std::unique_ptr<TForm1> form1;
+  // The window the toolkit built for it.
+  qt::Form* window = nullptr;
   QStringList errors;
 };

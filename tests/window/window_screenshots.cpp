@@ -5,7 +5,8 @@
 #include <QTest>
 #include <cstdio>
 
-#include "TApplication.h"
+#include "Application.h"
+#include "ApplicationSetup.h"
 #include "Visibilite.h"
 
 int main(int argc, char** argv) {
@@ -15,9 +16,10 @@ int main(int argc, char** argv) {
   }
   const QDir out(QString::fromLocal8Bit(argv[1]));
   const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-  TApplication application;
-  application.SetTitle(QStringLiteral("Sightmere"));
-  TForm1 window;
+  qt::Application application;
+  SetUpApplication(application);
+  TForm1 form1(application);
+  QWidget& window = dynamic_cast<QWidget&>(form1.Form());
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
     return 1;

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Windows tests, and screenshots of the window, run by scripts/windows.sh inside its X
+# server: windows-tests.sh BUILD_DIR. The X server keeps its screen in BUILD_DIR/Xvfb_screen0.
+set -euo pipefail
+build=$1
+
+ctest --test-dir "$build" --output-on-failure
+
+# The window as Wine shows it, frame included: in French with 100 typed into the observer's
+# height, then in English after a click on the English flag, into
+# BUILD_DIR/window-windows-fr.png and BUILD_DIR/window-windows-en.png.
+wine "$build/Sightmere.exe" &
+program=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Sightmere$' | head -n 1)
+# Shown is not yet painted.
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+screenshot() {
+  sleep 0.5
+  xwdtopnm "$build/Xvfb_screen0" 2>/dev/null |
+    pamcut -left "$X" -top "$Y" -width "$WIDTH" -height "$HEIGHT" |
+    pnmtopng >"$build/window-windows-$1.png"
+}
+# The focus starts in the observer's height with its text selected: the keys replace it.
+xdotool windowfocus --sync "$window" type --delay 50 100
+screenshot fr
+# The English flag's centre is at 388, 88 in the 427 x 164 client area of the design; Wine's own
+# frame is as wide at the sides as at the bottom.
+border=$(((WIDTH - 427) / 2))
+xdotool mousemove --window "$window" $((border + 388)) $((HEIGHT - border - 164 + 88)) click 1
+# The pointer leaves, and its hint with it.
+xdotool mousemove 1023 767
+screenshot en
+xdotool windowfocus --sync "$window" key alt+F4
+wait "$program"
+echo "Screenshots of the window: $build/window-windows-fr.png, $build/window-windows-en.png"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows program into build-windows/ with Debian's MinGW-w64 and runs the
+# Windows tests under Wine, headless on Xvfb, in a Wine prefix of the build's own.
+# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL lower the parallelism (default: every core).
+set -euo pipefail
+SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+. "$SIGHTMERE_ROOT/scripts/packages.sh"
+
+WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest
+  xvfb xauth xdotool netpbm zip"
+ensure_packages $WINDOWS_PACKAGES
+
+build="$SIGHTMERE_ROOT/build-windows"
+toolchain="$SIGHTMERE_ROOT/cmake/mingw-w64-x86_64.cmake"
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$CMAKE_BUILD_PARALLEL_LEVEL}"
+. "$SIGHTMERE_ROOT/scripts/wine-session.sh"
+wine_session "$build"
+
+# The Wine prefix, made once; Debian's Wine does not load the fonts of fonts-wine by itself.
+# Wine draws the windows' frames itself: there is no window manager on the X server, and one
+# would be waited for on every window closed.
+prepare_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot --init >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wineserver --wait
+  fi
+  cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# GoogleTest for MinGW, from the sources Debian's googletest package ships; built once.
+build_googletest() {
+  local gtest="$build/googletest"
+  if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
+    cmake -S /usr/src/googletest -B "$gtest/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+      -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest/install" \
+      >/dev/null
+    cmake --build "$gtest/build"
+    cmake --install "$gtest/build" >/dev/null
+  fi
+}
+
+mkdir -p "$build"
+prepare_prefix &
+prefix_job=$!
+build_googletest
+cmake -S "$SIGHTMERE_ROOT" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release -DSIGHTMERE_BENCH=ON -DSIGHTMERE_WERROR="${SIGHTMERE_WERROR:-OFF}" \
+  -DGTest_DIR="$build/googletest/install/lib/cmake/GTest"
+cmake --build "$build"
+wait "$prefix_job"
+
+# One X server for the whole run; the screenshots are cut from its screen's file.
+in_x_server bash "$SIGHTMERE_ROOT/scripts/windows-tests.sh" "$build"

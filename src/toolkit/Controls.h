@@ -1,0 +1,149 @@
+#pragma once
+
+// The window toolkit as the window unit sees it, whatever system draws it: the application, a
+// form built from a plain table of control descriptions, and the three kinds of control the form
+// holds. Every text crossing this interface is UTF-8.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+
+// What every control offers: the name and description a screen reader announces for it (where
+// the system's assistive tools read them from the program).
+class TControl {
+ public:
+  virtual ~TControl() = default;
+
+  virtual void Describe(std::string_view /*name*/, std::string_view /*description*/) {}
+};
+
+// A single-line edit box with the classic contract of its modified flag and change notification.
+class TEdit : public TControl {
+ public:
+  virtual std::string Text() const = 0;
+  // The program's write. Setting exactly the text already shown changes and notifies nothing;
+  // any other text clears the modified flag, replaces the text (caret at its start, scrolled to
+  // it) and is then notified, synchronously, to the box's change handler.
+  virtual void SetText(std::string_view text) = 0;
+  // Raised by every change the user makes (typing, deleting, clipboard, undo, context menu) before
+  // that change is notified; cleared by every program write. Nothing else touches it.
+  virtual bool Modified() const = 0;
+};
+
+// A label sized to its caption on one line; a link label is the same in navy, underlined, under a
+// hand cursor.
+class TLabel : public TControl {
+ public:
+  virtual std::string Caption() const = 0;
+  // Repaints with the new caption and takes its width, keeping the left and top edges.
+  virtual void SetCaption(std::string_view caption) = 0;
+  virtual std::string Hint() const = 0;
+  // The new hint is used the next time the hint shows.
+  virtual void SetHint(std::string_view hint) = 0;
+};
+
+// A picture button of an exclusive group: of the buttons sharing a group index exactly one is
+// down. Worked with the left mouse button only; never takes the keyboard focus.
+class TSpeedButton : public TControl {
+ public:
+  virtual bool Down() const = 0;
+  virtual std::string Hint() const = 0;
+};
+
+enum class ControlKind { Edit, Label, Link, SpeedButton };
+
+// Called with no argument: the handlers need no sender.
+using Handler = std::function<void()>;
+
+// One control of a form description. Positions and sizes are pixels at the design resolution of
+// 96 pixels per inch, inside the form's client area; the toolkit scales them with the font.
+struct ControlDescription {
+  ControlKind kind = ControlKind::Label;
+  std::string name{};
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  // The edit box's text or the label's caption; buttons show their picture only.
+  std::string text{};
+  // Shown over the control after the mouse rests on it; empty for none.
+  std::string hint{};
+  // Edit boxes: the place in the tab order, from 0; the other kinds are never visited.
+  int tabOrder = -1;
+  // Buttons: the exclusive group, and whether this one starts down (which runs no handler).
+  int groupIndex = 0;
+  bool down = false;
+  // Buttons: the picture by name ("flag_fr", "flag_en").
+  std::string picture{};
+  // Edit boxes: the change handler; labels, links and buttons: the click handler. It is bound
+  // after the control has its text, so building the form runs no handler.
+  Handler handler{};
+};
+
+// The whole form: its caption, its outer size and font at the design resolution, and its
+// controls in creation order. The controls take the block from the client area's top-left corner
+// to the farthest right and bottom edge among them.
+struct FormDescription {
+  std::string caption{};
+  // The window's outer size, with the classic frame and title bar.
+  int width = 0;
+  int height = 0;
+  std::string fontName{};
+  // Negative for the character height in pixels, as classic form descriptions store it.
+  int fontHeight = 0;
+  std::vector<ControlDescription> controls{};
+};
+
+// The classic frame around a form's client area: a sizeable border on every side and the title
+// bar. Toolkits whose frames differ keep the client area that the classic frame leaves.
+inline constexpr int ClassicBorderWidth = 4;
+inline constexpr int ClassicCaptionHeight = 19;
+inline int ClientWidth(const FormDescription& form) { return form.width - 2 * ClassicBorderWidth; }
+inline int ClientHeight(const FormDescription& form) {
+  return form.height - 2 * ClassicBorderWidth - ClassicCaptionHeight;
+}
+
+// A form built from its description; its controls are found by their names.
+class TForm {
+ public:
+  virtual ~TForm() = default;
+
+  // Unknown names, or names of another kind of control, throw std::out_of_range.
+  virtual TEdit& Edit(std::string_view name) = 0;
+  virtual TLabel& Label(std::string_view name) = 0;
+  virtual TSpeedButton& SpeedButton(std::string_view name) = 0;
+};
+
+// The application object: title, forms, message loop, central error report and the shell.
+class TApplication {
+ public:
+  virtual ~TApplication() = default;
+
+  // The caption of the error box.
+  virtual void SetTitle(std::string_view title) = 0;
+  // Builds a form, hidden; the first one built is the main form.
+  virtual std::unique_ptr<TForm> CreateForm(const FormDescription& description) = 0;
+  // Shows the main form, activates it and runs the message loop until it is closed; returns the
+  // program's exit code, 0.
+  virtual int Run() = 0;
+  // The central error report of an exception that ended an event handler: once the event being
+  // processed has finished, a stop box with the title as caption shows the exception's message
+  // followed by a period, the floating-point unit being reset first.
+  virtual void HandleException(const std::exception& exception) = 0;
+  // Asks the system to open a web address in the user's browser, the main form as owner; an
+  // address without a scheme is taken as http. The outcome is ignored.
+  virtual void OpenAddress(std::string_view address) = 0;
+  // The language ("fr", "en") of the texts the toolkit itself shows, such as an edit box's
+  // context menu, where the toolkit can change it.
+  virtual void SetStandardTextLanguage(std::string_view /*language*/) {}
+};
+
+// The application object of the toolkit the program is built with.
+std::unique_ptr<TApplication> CreateApplication();
+
+}  // namespace toolkit

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <QPixmap>
-#include <QString>
-
-// Reads a picture stored with the program. The format is taken from the name's suffix, so no
-// image plugin is loaded to guess it (that alone would cost a noticeable part of start-up).
-QPixmap LoadPicture(const QString& path);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTranslator>
+#include <exception>
+#include <memory>
+
+#include "Controls.h"
+#include "ErrorReport.h"
+
+namespace qt {
+
+class Form;
+
+// The application object on Qt: title, icon, classic look and hints, forms, the message loop,
+// the central report of exceptions that escape an event handler, and the desktop's browser.
+class Application : public QApplication, public toolkit::TApplication {
+  Q_OBJECT
+
+ public:
+  // The program reads no command line: Qt sees only the program's name.
+  Application();
+  ~Application() override;
+
+  static Application* Instance();
+
+  // The title is the application's name and the caption of the error box.
+  void SetTitle(std::string_view title) override;
+  std::unique_ptr<toolkit::TForm> CreateForm(const toolkit::FormDescription& description) override;
+  // Shows the main form, activates it and runs the message loop until it closes.
+  int Run() override;
+  // Queues the exception's message, with a closing period, for the error report; it is shown once
+  // the event being processed has finished, so no exception crosses Qt's own frames.
+  void HandleException(const std::exception& exception) override;
+  void OpenAddress(std::string_view address) override;
+  // Qt's own texts, such as the edit boxes' context menu, from the system's Qt translations;
+  // without them they stay in English.
+  void SetStandardTextLanguage(std::string_view language) override;
+
+  void SetErrorReport(std::unique_ptr<ErrorReport> report);
+
+ private:
+  std::unique_ptr<ErrorReport> errorReport_;
+  QTranslator standardTexts_;
+  QPointer<Form> mainForm_;
+};
+
+}  // namespace qt

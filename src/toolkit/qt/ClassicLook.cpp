@@ -1,0 +1,65 @@
+#include "ClassicLook.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleFactory>
+
+#include "HintPolicy.h"
+
+namespace qt {
+
+QPalette ClassicPalette() {
+  const QColor buttonFace(0xD4, 0xD0, 0xC8);
+  const QColor buttonShadow(0x80, 0x80, 0x80);
+  QPalette palette(Qt::black, buttonFace, Qt::white, buttonShadow, QColor(0xA0, 0xA0, 0xA0),
+                   Qt::black, Qt::white, Qt::white, buttonFace);
+  palette.setColor(QPalette::Midlight, buttonFace);
+  palette.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
+  palette.setColor(QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  // An edit box hides its selection while its window is inactive.
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+  palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  palette.setColor(QPalette::Link, QColor(0, 0, 0x80));
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, buttonShadow);
+  }
+  return palette;
+}
+
+int FromDesignResolution(int pixels) {
+  constexpr double DesignPixelsPerInch = 96;
+  return qRound(pixels * QGuiApplication::primaryScreen()->logicalDotsPerInchY() /
+                DesignPixelsPerInch);
+}
+
+QFont AtDesignWidth(QFont font, int pixels) {
+  // The alphabet's width in the design font at its design size of 11 pixels: the measure the
+  // classic desktop takes for the average character width of a dialog font.
+  constexpr double DesignAlphabetWidth = 323;
+  constexpr double DesignPixels = 11;
+  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  font.setPixelSize(pixels);
+  const double wanted = DesignAlphabetWidth * pixels / DesignPixels;
+  const double width = QFontMetricsF(font).horizontalAdvance(alphabet);
+  if (width > wanted) {
+    font.setPointSizeF(QFontInfo(font).pointSizeF() * wanted / width);
+  }
+  return font;
+}
+
+ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+
+int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+  if (hint == SH_ToolTip_WakeUpDelay) {
+    return HintPolicy::HintPause;
+  }
+  return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+}  // namespace qt

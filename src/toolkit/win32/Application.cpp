@@ -1,0 +1,123 @@
+#include "Application.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+#include "Form.h"
+#include "Text.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr wchar_t ClassName[] = L"SightmereApplication";
+constexpr UINT ShowReportMessage = WM_APP;
+
+void OpenWithShell(HWND owner, const std::wstring& address) {
+  // The shell's answer is ignored: if no browser starts, the click has no effect.
+  ShellExecuteW(owner, L"open", address.c_str(), nullptr, L"", SW_HIDE);
+}
+
+}  // namespace
+
+Application::Application() : shell_(OpenWithShell) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&controls);
+  icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 0, 0,
+                                        LR_DEFAULTSIZE | LR_SHARED));
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.lpszClassName = ClassName;
+  RegisterClassExW(&windowClass);
+  window_ = CreateWindowExW(0, ClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Application::~Application() {
+  DestroyWindow(window_);
+  CoUninitialize();
+}
+
+void Application::SetTitle(std::string_view title) { title_ = Widen(title); }
+
+std::unique_ptr<toolkit::TForm> Application::CreateForm(
+    const toolkit::FormDescription& description) {
+  auto form = std::make_unique<Form>(description, icon_, FormFont::ScreenResolution());
+  if (mainForm_ == nullptr) {
+    mainForm_ = form.get();
+    mainWindow_ = form->Handle();
+  }
+  return form;
+}
+
+int Application::Run() {
+  mainForm_->SetOnDestroyed([] { PostQuitMessage(0); });
+  mainForm_->Show();
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    Dispatch(message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+void Application::ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    Dispatch(message);
+  }
+}
+
+void Application::Dispatch(MSG& message) {
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+void Application::HandleException(const std::exception& exception) {
+  reports_.push_back(Widen(exception.what()) + L".");
+  PostMessageW(window_, ShowReportMessage, 0, 0);
+}
+
+void Application::ShowReports() {
+  // One box at a time: reports raised while a box is shown wait for it to close.
+  if (showingReport_) {
+    return;
+  }
+  showingReport_ = true;
+  while (!reports_.empty()) {
+    const std::wstring text = std::move(reports_.front());
+    reports_.pop_front();
+    // Owned by the active window of the program, which it disables while it is shown and
+    // activates again afterwards.
+    HWND active = GetActiveWindow();
+    HWND owner = active != nullptr ? active : mainWindow_;
+    MessageBoxW(owner, text.c_str(), title_.c_str(), MB_ICONSTOP | MB_OK | MB_APPLMODAL);
+  }
+  showingReport_ = false;
+}
+
+void Application::OpenAddress(std::string_view address) {
+  const bool hasScheme = address.find("://") != std::string_view::npos;
+  shell_(mainWindow_, Widen(hasScheme ? std::string(address) : "http://" + std::string(address)));
+}
+
+LRESULT CALLBACK Application::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == ShowReportMessage) {
+    if (auto* application =
+            reinterpret_cast<Application*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+      application->ShowReports();
+    }
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace win32
+
+std::unique_ptr<toolkit::TApplication> toolkit::CreateApplication() {
+  return std::make_unique<win32::Application>();
+}

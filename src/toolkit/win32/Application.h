@@ -1,0 +1,54 @@
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "Controls.h"
+
+namespace win32 {
+
+class Form;
+
+// The application object on Win32: loads the floating-point setting, builds forms, runs the
+// message loop, shows the central error report through MessageBoxW and hands web addresses to
+// the shell. A hidden message-only window of its own receives the reports to show, so they are
+// shown once the event that raised them has been processed, in any message loop.
+class Application : public toolkit::TApplication {
+ public:
+  // How an address reaches the browser: ShellExecuteW by default.
+  using Shell = std::function<void(HWND owner, const std::wstring& address)>;
+
+  Application();
+  ~Application() override;
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  void SetTitle(std::string_view title) override;
+  std::unique_ptr<toolkit::TForm> CreateForm(const toolkit::FormDescription& description) override;
+  int Run() override;
+  void HandleException(const std::exception& exception) override;
+  void OpenAddress(std::string_view address) override;
+
+  void SetShell(Shell shell) { shell_ = std::move(shell); }
+  // Dispatches the messages already queued, as the message loop would.
+  static void ProcessMessages();
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static void Dispatch(MSG& message);
+  void ShowReports();
+
+  HWND window_;
+  Form* mainForm_ = nullptr;
+  HWND mainWindow_ = nullptr;
+  HICON icon_;
+  std::wstring title_;
+  std::deque<std::wstring> reports_;
+  bool showingReport_ = false;
+  Shell shell_;
+};
+
+}  // namespace win32

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <windows.h>
+
+namespace win32 {
+
+// A child window of a form, of a system class or of its own, whose messages this object handles.
+class Control {
+ public:
+  Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  HWND Handle() const { return handle_; }
+
+  // The control behind a window handle, or nullptr for a window that is none of ours.
+  static Control* FromHandle(HWND window);
+
+  // A WM_COMMAND notification the control sent its form.
+  virtual void Command(WORD /*code*/) {}
+  // The text colour the form gives a static control when it asks for its colours.
+  virtual COLORREF TextColour() const { return GetSysColor(COLOR_WINDOWTEXT); }
+
+ protected:
+  // Takes over the window's procedure: its messages go to WindowProc, which hands on to the
+  // class's own procedure whatever it does not handle itself.
+  void Attach(HWND window);
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT ClassWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+ private:
+  static LRESULT CALLBACK Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND handle_ = nullptr;
+  WNDPROC classProc_ = nullptr;
+};
+
+}  // namespace win32

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Control.h"
+#include "Controls.h"
+#include "Edit.h"
+#include "FormFont.h"
+#include "Hints.h"
+#include "Label.h"
+#include "SpeedButton.h"
+
+namespace win32 {
+
+// A top-level window built from a form description: sizeable, in the button-face colour, its
+// controls in a block at the top left that scrolls when the window is made smaller than it and
+// stays where it is when the window is made larger. The tab key visits the edit boxes in their
+// tab order and wraps around; the focus comes back to the field that had it when the window is
+// activated again, and starts in the first field with its text selected.
+class Form : public toolkit::TForm {
+ public:
+  // resolution: of the screen, in pixels per inch.
+  Form(const toolkit::FormDescription& description, HICON icon, int resolution);
+  ~Form() override;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  toolkit::TEdit& Edit(std::string_view name) override;
+  toolkit::TLabel& Label(std::string_view name) override;
+  toolkit::TSpeedButton& SpeedButton(std::string_view name) override;
+
+  // Any control by its name; throws std::out_of_range for a name the form does not have.
+  Control& Named(std::string_view name) const;
+
+  HWND Handle() const { return handle_; }
+  const FormFont& Font() const { return font_; }
+  Hints& HintWindow() { return *hints_; }
+
+  // The window is created hidden; this shows it normally and activates it.
+  void Show();
+  // Runs once the window has been destroyed, by the user closing it or otherwise.
+  void SetOnDestroyed(std::function<void()> onDestroyed) { onDestroyed_ = std::move(onDestroyed); }
+
+  // Where a described control goes, in the window's client area at the screen's resolution.
+  RECT Bounds(const toolkit::ControlDescription& description) const;
+  // The tab key in a field: enters the next one in the tab order, or the previous one.
+  void TabFrom(const win32::Edit& field, bool backwards);
+  // Raises the buttons that share the given one's group.
+  void RaiseGroup(const win32::SpeedButton& down);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
+  void Build(const toolkit::FormDescription& description);
+  template <typename Kind>
+  Kind& NamedOfKind(std::string_view name) const;
+  void UpdateScrollBars();
+  void Scroll(int bar, WORD request);
+  // Moves the controls to where the scroll bars' positions put them.
+  void FollowScrollBars();
+
+  FormFont font_;
+  HWND handle_ = nullptr;
+  std::unique_ptr<Hints> hints_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::map<std::string, Control*, std::less<>> named_;
+  std::vector<win32::Edit*> tabOrder_;
+  std::vector<win32::SpeedButton*> speedButtons_;
+  // The extent of the controls, and how far the window is scrolled over them.
+  SIZE extent_{};
+  POINT scrolled_{};
+  // The field that has, or last had, the keyboard focus.
+  HWND focused_ = nullptr;
+  std::function<void()> onDestroyed_;
+};
+
+}  // namespace win32

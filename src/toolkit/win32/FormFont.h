@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace win32 {
+
+// A form's font at the screen's resolution, and the geometry that follows it: the font is
+// scaled by the ratio of the resolution to the design's 96 pixels per inch, and when its text
+// height then differs from the design's 13 pixels, every position and size is scaled by the
+// ratio of the text heights.
+class FormFont {
+ public:
+  static constexpr int DesignResolution = 96;
+  static constexpr int DesignTextHeight = 13;
+
+  // fontHeight is negative for the character height at the design resolution.
+  FormFont(const std::wstring& name, int fontHeight, int resolution);
+  FormFont(const FormFont&) = delete;
+  FormFont& operator=(const FormFont&) = delete;
+  ~FormFont();
+
+  // The resolution of the screen, in pixels per inch.
+  static int ScreenResolution();
+
+  HFONT Font() const { return font_; }
+  // The same font underlined, for links.
+  HFONT Underlined() const { return underlined_; }
+  int TextHeight() const { return textHeight_; }
+  // A length of the design in pixels of the screen.
+  int Scaled(int designPixels) const;
+
+ private:
+  HFONT font_;
+  HFONT underlined_;
+  int textHeight_;
+};
+
+}  // namespace win32

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "Control.h"
+#include "Controls.h"
+#include "Xpm.h"
+
+namespace win32 {
+
+class Form;
+
+// An owner-drawn picture button of an exclusive group. A left press and release inside puts the
+// button down, raises the others of its group and runs its click handler (again, for the one
+// already down); a release outside does nothing; while the button is held, moving out shows it
+// raised. Double clicks are two clicks. It never takes the keyboard focus.
+class SpeedButton : public Control, public toolkit::TSpeedButton {
+ public:
+  SpeedButton(Form& form, const toolkit::ControlDescription& description);
+  ~SpeedButton() override;
+
+  bool Down() const override { return down_; }
+  std::string Hint() const override { return hint_; }
+
+  int GroupIndex() const { return groupIndex_; }
+  void Raise();
+
+  // Draws the button: a raised face, sunken while held or down with the picture moved one pixel
+  // right and down, a checker of the face and highlight colours around the picture while down;
+  // the picture's bottom-left pixel colour is transparent.
+  void Paint(HDC dc) const;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool PointerInside(LPARAM lParam) const;
+  void SetHeldInside(bool inside);
+  void Release(LPARAM lParam);
+
+  Form& form_;
+  std::string hint_;
+  int groupIndex_;
+  bool down_;
+  toolkit::Handler click_;
+  const XpmPicture& picture_;
+  HBITMAP bitmap_;
+  HBRUSH checker_;
+  int pictureWidth_;
+  int pictureHeight_;
+  bool held_ = false;
+  bool heldInside_ = false;
+};
+
+}  // namespace win32

@@ -1,0 +1,34 @@
+#include "shown_text.h"
+
+#include <commctrl.h>
+
+#include <iterator>
+
+#include "Text.h"
+
+std::string ShownText(HWND control) { return win32::Narrow(win32::WindowText(control)); }
+
+std::string ShownHint(HWND tooltip, HWND form, HWND control) {
+  wchar_t text[128] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.hwnd = form;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.lpszText = text;
+  SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+  return win32::Narrow(text);
+}
+
+RECT BoundsIn(HWND window, HWND control) {
+  RECT bounds;
+  GetWindowRect(control, &bounds);
+  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&bounds), 2);
+  return bounds;
+}
+
+bool WholeTextSelected(HWND box) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(box)) && end > 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// What the native controls show, read back from them in UTF-8.
+std::string ShownText(HWND control);
+// Where a control sits inside its window's client area.
+RECT BoundsIn(HWND window, HWND control);
+// Whether an edit box's whole text, not empty, is selected.
+bool WholeTextSelected(HWND box);
+// The text a tooltip control holds for one of the form's controls; empty for none.
+std::string ShownHint(HWND tooltip, HWND form, HWND control);

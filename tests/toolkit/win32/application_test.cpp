@@ -1,0 +1,153 @@
+// The application's services: the central error report and the request to open an address.
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/float_fault.h"
+#include "form_fixture.h"
+#include "message_box_watch.h"
+#include "wait_for.h"
+
+namespace {
+
+using ApplicationTest = FormFixture;
+
+struct Fault {
+  const char* name;
+  calc::FaultKind kind;
+  const wchar_t* shown;
+};
+
+class FaultReportTest : public ApplicationTest, public ::testing::WithParamInterface<Fault> {};
+
+TEST_P(FaultReportTest, ShowsTheMessageAndAPeriodInAStopBoxOverTheDisabledWindow) {
+  MessageBoxWatch watch;
+  application.HandleException(calc::FloatFault(GetParam().kind));
+  EXPECT_TRUE(watch.boxes.empty()) << "shown only once the event has been processed";
+  win32::Application::ProcessMessages();
+  ASSERT_EQ(watch.boxes.size(), 1u);
+  const MessageBoxWatch::Box& box = watch.boxes.front();
+  EXPECT_EQ(box.caption, L"Sightmere");
+  EXPECT_EQ(box.text, GetParam().shown);
+  EXPECT_EQ(box.buttons, 1);
+  EXPECT_TRUE(box.stopIcon);
+  EXPECT_FALSE(box.ownerEnabled);
+  EXPECT_TRUE(IsWindowEnabled(Window().Handle()));
+  EXPECT_TRUE(WaitFor([this] { return GetActiveWindow() == Window().Handle(); }));
+}
+
+const Fault Faults[] = {
+    {"InvalidOperation", calc::FaultKind::InvalidOperation,
+     L"Op\u00e9ration en virgule flottante incorrecte."},
+    {"Overflow", calc::FaultKind::Overflow, L"D\u00e9bordement en virgule flottante."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultReportTest, ::testing::ValuesIn(Faults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ApplicationTest, EachFaultShowsItsOwnBoxInTurn) {
+  MessageBoxWatch watch;
+  application.HandleException(calc::FloatFault(calc::FaultKind::InvalidOperation));
+  application.HandleException(std::runtime_error("Débordement en virgule flottante"));
+  win32::Application::ProcessMessages();
+  ASSERT_EQ(watch.boxes.size(), 2u);
+  EXPECT_EQ(watch.boxes[0].text, L"Op\u00e9ration en virgule flottante incorrecte.");
+  EXPECT_EQ(watch.boxes[1].text, L"D\u00e9bordement en virgule flottante.");
+}
+
+struct Address {
+  const char* name;
+  const char* given;
+  const wchar_t* opened;
+};
+
+class OpenAddressTest : public ApplicationTest, public ::testing::WithParamInterface<Address> {};
+
+TEST_P(OpenAddressTest, HandsTheShellTheAddressWithItsScheme) {
+  std::vector<std::pair<HWND, std::wstring>> opened;
+  application.SetShell(
+      [&opened](HWND owner, const std::wstring& address) { opened.emplace_back(owner, address); });
+  application.OpenAddress(GetParam().given);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].first, Window().Handle());
+  EXPECT_EQ(opened[0].second, GetParam().opened);
+}
+
+const Address Addresses[] = {
+    {"BareName", "sightmere.example", L"http://sightmere.example"},
+    {"WithPath", "sightmere.example/fr", L"http://sightmere.example/fr"},
+    {"WithScheme", "https://sightmere.example", L"https://sightmere.example"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shell, OpenAddressTest, ::testing::ValuesIn(Addresses),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The folder of this test program, where url_recorder.exe is built.
+std::wstring ProgramFolder() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path);
+  folder.resize(folder.find_last_of(L"\\/") + 1);
+  return folder;
+}
+
+// Makes url_recorder.exe the handler of http addresses while it lives (in the build's own Wine
+// prefix), then gives the handler back.
+class RecordingBrowser {
+ public:
+  RecordingBrowser() : record_(ProgramFolder() + L"url_recorder.txt") {
+    DeleteFileW(record_.c_str());
+    wchar_t saved[1024] = {};
+    DWORD size = sizeof(saved);
+    if (RegGetValueW(HKEY_CLASSES_ROOT, Key, nullptr, RRF_RT_REG_SZ, nullptr, saved, &size) ==
+        ERROR_SUCCESS) {
+      saved_ = saved;
+    }
+    Set(L"\"" + ProgramFolder() + L"url_recorder.exe\" \"%1\"");
+  }
+  ~RecordingBrowser() {
+    Set(saved_);
+    DeleteFileW(record_.c_str());
+  }
+  RecordingBrowser(const RecordingBrowser&) = delete;
+  RecordingBrowser& operator=(const RecordingBrowser&) = delete;
+
+  // What the browser was started with, once it has been; empty if it never was.
+  std::string Record() const {
+    std::string text;
+    WaitFor(
+        [this, &text] {
+          FILE* file = _wfopen(record_.c_str(), L"rb");
+          if (file == nullptr) return false;
+          char buffer[512] = {};
+          text.assign(buffer, std::fread(buffer, 1, sizeof(buffer) - 1, file));
+          std::fclose(file);
+          return true;
+        },
+        10000);
+    return text;
+  }
+
+ private:
+  static void Set(const std::wstring& command) {
+    RegSetKeyValueW(HKEY_CLASSES_ROOT, Key, nullptr, REG_SZ, command.c_str(),
+                    static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+  }
+
+  static constexpr const wchar_t* Key = L"http\\shell\\open\\command";
+  std::wstring record_;
+  std::wstring saved_;
+};
+
+TEST_F(ApplicationTest, TheSystemShellIsAskedToOpenTheAddressWithoutShowingAWindow) {
+  const RecordingBrowser browser;
+  application.OpenAddress("sightmere.example");
+  const std::string record = browser.Record();
+  ASSERT_FALSE(record.empty()) << "the shell started no browser";
+  // The address with its scheme, and the hidden show command.
+  EXPECT_NE(record.find("http://sightmere.example"), std::string::npos) << record;
+  EXPECT_NE(record.find("show 0"), std::string::npos) << record;
+}
+
+}  // namespace

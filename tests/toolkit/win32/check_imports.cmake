@@ -1,0 +1,17 @@
+# Fails unless the executable PROGRAM imports system DLLs only: it is self-contained.
+# cmake -DOBJDUMP=... -DPROGRAM=... -P check_imports.cmake
+cmake_minimum_required(VERSION 3.25)
+set(system_dlls advapi32 comctl32 gdi32 kernel32 msimg32 msvcrt ole32 shell32 user32 version)
+execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+if(NOT imports)
+  message(FATAL_ERROR "${PROGRAM} shows no imported DLL")
+endif()
+foreach(import IN LISTS imports)
+  string(REGEX REPLACE "DLL Name: ([^.]+)\\.dll" "\\1" dll "${import}")
+  string(TOLOWER "${dll}" dll)
+  if(NOT dll IN_LIST system_dlls)
+    message(FATAL_ERROR "${PROGRAM} imports ${import}, which is no system DLL")
+  endif()
+  message(STATUS "${import}")
+endforeach()

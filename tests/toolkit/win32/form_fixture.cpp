@@ -1,0 +1,11 @@
+#include "form_fixture.h"
+
+#include "ApplicationSetup.h"
+
+FormFixture::FormFixture() {
+  SetUpApplication(application);
+  form = application.CreateForm(demo.Description());
+  demo.Watch(*form);
+  Window().Show();
+  win32::Application::ProcessMessages();
+}

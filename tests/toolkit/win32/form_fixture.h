@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string_view>
+
+#include "Application.h"
+#include "Form.h"
+#include "demo_form.h"
+#include "input.h"
+
+// A shown and active window of the fifteen controls, built from their description.
+class FormFixture : public ::testing::Test {
+ protected:
+  FormFixture();
+
+  win32::Form& Window() { return static_cast<win32::Form&>(*form); }
+  HWND Handle(std::string_view control) { return Window().Named(control).Handle(); }
+  toolkit::TEdit& Field(std::string_view name) { return form->Edit(name); }
+
+  win32::Application application;
+  DemoForm demo;
+  std::unique_ptr<toolkit::TForm> form;
+};

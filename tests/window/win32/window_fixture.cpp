@@ -1,0 +1,93 @@
+#include "window_fixture.h"
+
+#include "ApplicationSetup.h"
+#include "Text.h"
+#include "input.h"
+#include "shown_text.h"
+
+WindowTest::WindowTest() {
+  LastEditedSide = SideObserver;
+  SetUpApplication(application);
+  application.SetShell(
+      [this](HWND owner, const std::wstring& address) { opened.emplace_back(owner, address); });
+  form1 = std::make_unique<TForm1>(application);
+  Window().Show();
+  win32::Application::ProcessMessages();
+}
+
+std::string WindowTest::Text(const char* control) const { return ShownText(Handle(control)); }
+
+std::string WindowTest::HintOf(const char* control) const {
+  return ShownHint(Window().HintWindow().Handle(), Window().Handle(), Handle(control));
+}
+
+std::vector<std::string> WindowTest::FieldTexts() const {
+  std::vector<std::string> texts;
+  for (const char* name : FieldNames) {
+    texts.push_back(Text(name));
+  }
+  return texts;
+}
+
+bool WindowTest::Modified(const char* field) const {
+  return SendMessageW(Handle(field), EM_GETMODIFY, 0, 0) != 0;
+}
+
+std::vector<std::wstring> WindowTest::Reported() const {
+  std::vector<std::wstring> texts;
+  for (const MessageBoxWatch::Box& box : boxes.boxes) {
+    texts.push_back(box.text);
+  }
+  return texts;
+}
+
+void WindowTest::Type(const char* field, std::wstring_view keys) {
+  for (const wchar_t key : keys) {
+    input::Type(Handle(field), std::wstring_view(&key, 1));
+    win32::Application::ProcessMessages();
+  }
+}
+
+void WindowTest::SelectAll(const char* field) { input::Type(Handle(field), L"\x01"); }
+
+void WindowTest::Apply(Edit edit, const char* field, const char* text) {
+  const std::wstring keys = win32::Widen(text);
+  switch (edit) {
+    case Edit::Type:
+      Type(field, keys);
+      break;
+    case Edit::Retype:
+      Retype(field, keys);
+      break;
+    case Edit::Paste:
+      Paste(field, keys);
+      break;
+    case Edit::DeleteAll:
+      SelectAll(field);
+      input::Key(Handle(field), VK_DELETE);
+      win32::Application::ProcessMessages();
+      break;
+  }
+}
+
+void WindowTest::Retype(const char* field, std::wstring_view keys) {
+  SelectAll(field);
+  Type(field, keys);
+}
+
+void WindowTest::Paste(const char* field, const std::wstring& text) {
+  input::SetClipboardText(text);
+  SelectAll(field);
+  SendMessageW(Handle(field), WM_PASTE, 0, 0);
+  win32::Application::ProcessMessages();
+}
+
+void WindowTest::Click(const char* control) {
+  input::Click(Handle(control));
+  win32::Application::ProcessMessages();
+}
+
+void WindowTest::RightClick(const char* control) {
+  input::RightClick(Handle(control));
+  win32::Application::ProcessMessages();
+}
