@@ -133,7 +133,7 @@ class TApplication {
   virtual int Run() = 0;
   // The central error report of an exception that ended an event handler: once the event being
   // processed has finished, a stop box with the title as caption shows the exception's message
-  // followed by a period, the floating-point unit being reset first.
+  // followed by a period. The caller has already loaded the floating-point setting again.
   virtual void HandleException(const std::exception& exception) = 0;
   // Asks the system to open a web address in the user's browser, the main form as owner; an
   // address without a scheme is taken as http. The outcome is ignored.
