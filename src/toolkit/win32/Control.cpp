@@ -19,6 +19,13 @@ void Control::Attach(HWND window) {
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch)));
 }
 
+bool Control::PointerInside(LPARAM lParam) const {
+  RECT client;
+  GetClientRect(handle_, &client);
+  const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  return PtInRect(&client, at) != FALSE;
+}
+
 LRESULT Control::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return ClassWindowProc(message, wParam, lParam);
 }

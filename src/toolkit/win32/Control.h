@@ -26,6 +26,8 @@ class Control {
   // Takes over the window's procedure: its messages go to WindowProc, which hands on to the
   // class's own procedure whatever it does not handle itself.
   void Attach(HWND window);
+  // Whether the point of a mouse message, in the control's client coordinates, is on the control.
+  bool PointerInside(LPARAM lParam) const;
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT ClassWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -80,10 +80,7 @@ LRESULT Label::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       const bool wasPressed = pressed_;
       pressed_ = false;
       ReleaseCapture();
-      RECT inside;
-      GetClientRect(Handle(), &inside);
-      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      if (wasPressed && PtInRect(&inside, at) && click_) {
+      if (wasPressed && PointerInside(lParam) && click_) {
         click_();
       }
       return 0;

@@ -101,13 +101,6 @@ void SpeedButton::Paint(HDC dc) const {
   DeleteDC(pictureDc);
 }
 
-bool SpeedButton::PointerInside(LPARAM lParam) const {
-  RECT face;
-  GetClientRect(Handle(), &face);
-  const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  return PtInRect(&face, at) != FALSE;
-}
-
 void SpeedButton::SetHeldInside(bool inside) {
   if (inside != heldInside_) {
     heldInside_ = inside;

@@ -34,7 +34,6 @@ class SpeedButton : public Control, public toolkit::TSpeedButton {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  bool PointerInside(LPARAM lParam) const;
   void SetHeldInside(bool inside);
   void Release(LPARAM lParam);
 
