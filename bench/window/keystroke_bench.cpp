@@ -7,11 +7,11 @@
 #include <QTest>
 #include <cstdint>
 
-#include "Application.h"
-#include "ApplicationSetup.h"
-#include "Edit.h"
-#include "Visibilite.h"
 #include "frame_share_reporter.h"
+#include "toolkit/qt/Application.h"
+#include "toolkit/qt/Edit.h"
+#include "window/ApplicationSetup.h"
+#include "window/Visibilite.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "Application.h"
-#include "ApplicationSetup.h"
-#include "Visibilite.h"
 #include "startup_marks.h"
+#include "toolkit/qt/Application.h"
+#include "window/ApplicationSetup.h"
+#include "window/Visibilite.h"
 
 namespace {
 

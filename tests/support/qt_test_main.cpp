@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "Application.h"
-#include "ApplicationSetup.h"
+#include "toolkit/qt/Application.h"
+#include "window/ApplicationSetup.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "coupling_cases.h"
-#include "floating_point_probe.h"
 #include "scenario_runner.h"
+#include "support/floating_point_probe.h"
 #include "window_fixture.h"
 
 namespace {

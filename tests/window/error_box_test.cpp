@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Application.h"
+#include "toolkit/qt/Application.h"
 #include "window_fixture.h"
 
 namespace {

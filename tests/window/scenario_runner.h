@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Visibilite.h"
 #include "coupling_cases.h"
+#include "window/Visibilite.h"
 
 // Runs a scenario through one window build: apply makes a step's edit with that build's input,
 // shown reads the five field texts back and reported the error box messages so far, both in

@@ -2,10 +2,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Application.h"
-#include "ApplicationSetup.h"
-#include "floating_point_probe.h"
-#include "show_active.h"
+#include "support/floating_point_probe.h"
+#include "support/show_active.h"
+#include "toolkit/qt/Application.h"
+#include "window/ApplicationSetup.h"
 #include "window_fixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QDesktopServices>
 #include <QTest>
 
-#include "Application.h"
 #include "calc/calc.h"
-#include "show_active.h"
+#include "support/show_active.h"
+#include "toolkit/qt/Application.h"
 
 namespace {
 template <typename Widget>

@@ -8,13 +8,13 @@
 #include <memory>
 #include <ostream>
 
-#include "Edit.h"
-#include "ErrorReport.h"
-#include "Form.h"
-#include "Label.h"
-#include "SpeedButton.h"
-#include "Visibilite.h"
 #include "coupling_cases.h"
+#include "toolkit/qt/Edit.h"
+#include "toolkit/qt/ErrorReport.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/SpeedButton.h"
+#include "window/Visibilite.h"
 
 // Readable failure messages for field texts.
 inline void PrintTo(const QString& text, std::ostream* out) {

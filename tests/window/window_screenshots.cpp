@@ -5,9 +5,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "Application.h"
-#include "ApplicationSetup.h"
-#include "Visibilite.h"
+#include "toolkit/qt/Application.h"
+#include "window/ApplicationSetup.h"
+#include "window/Visibilite.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -1,11 +1,11 @@
-#include "Accessibility.h"
+#include "toolkit/qt/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "Label.h"
-#include "SpeedButton.h"
-#include "Text.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/SpeedButton.h"
+#include "toolkit/qt/Text.h"
 
 namespace qt {
 

@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "toolkit/qt/Application.h"
 
 #include <QDesktopServices>
 #include <QFont>
@@ -11,14 +11,14 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "Accessibility.h"
-#include "BuildConfig.h"
-#include "ClassicLook.h"
-#include "Form.h"
-#include "HintPolicy.h"
-#include "Picture.h"
-#include "TerminationWatch.h"
-#include "Text.h"
+#include "config/BuildConfig.h"
+#include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/ClassicLook.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/HintPolicy.h"
+#include "toolkit/qt/Picture.h"
+#include "toolkit/qt/TerminationWatch.h"
+#include "toolkit/qt/Text.h"
 
 namespace qt {
 

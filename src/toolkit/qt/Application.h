@@ -6,8 +6,8 @@
 #include <exception>
 #include <memory>
 
-#include "Controls.h"
-#include "ErrorReport.h"
+#include "toolkit/Controls.h"
+#include "toolkit/qt/ErrorReport.h"
 
 namespace qt {
 

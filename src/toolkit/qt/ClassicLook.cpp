@@ -1,4 +1,4 @@
-#include "ClassicLook.h"
+#include "toolkit/qt/ClassicLook.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
-#include "HintPolicy.h"
+#include "toolkit/qt/HintPolicy.h"
 
 namespace qt {
 

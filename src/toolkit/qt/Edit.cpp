@@ -1,6 +1,6 @@
-#include "Edit.h"
+#include "toolkit/qt/Edit.h"
 
-#include "Accessibility.h"
+#include "toolkit/qt/Accessibility.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

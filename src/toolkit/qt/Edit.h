@@ -3,8 +3,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
-#include "Controls.h"
-#include "Text.h"
+#include "toolkit/Controls.h"
+#include "toolkit/qt/Text.h"
 
 namespace qt {
 

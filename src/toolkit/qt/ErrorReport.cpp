@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "toolkit/qt/ErrorReport.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "toolkit/qt/Form.h"
 
 #include <QPalette>
 #include <algorithm>
@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ClassicLook.h"
-#include "Edit.h"
-#include "Label.h"
-#include "Picture.h"
-#include "SpeedButton.h"
-#include "Text.h"
+#include "toolkit/qt/ClassicLook.h"
+#include "toolkit/qt/Edit.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/Picture.h"
+#include "toolkit/qt/SpeedButton.h"
+#include "toolkit/qt/Text.h"
 
 namespace qt {
 

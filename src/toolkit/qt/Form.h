@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 namespace qt {
 

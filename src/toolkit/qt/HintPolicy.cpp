@@ -1,4 +1,4 @@
-#include "HintPolicy.h"
+#include "toolkit/qt/HintPolicy.h"
 
 #include <QEvent>
 #include <QToolTip>

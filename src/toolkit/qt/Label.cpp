@@ -1,13 +1,13 @@
-#include "Label.h"
+#include "toolkit/qt/Label.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMetaMethod>
 #include <QMouseEvent>
 
-#include "Accessibility.h"
-#include "HintPolicy.h"
-#include "Text.h"
+#include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/HintPolicy.h"
+#include "toolkit/qt/Text.h"
 
 namespace qt {
 

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 namespace qt {
 

@@ -1,4 +1,4 @@
-#include "Picture.h"
+#include "toolkit/qt/Picture.h"
 
 #include <QFileInfo>
 #include <QImageReader>

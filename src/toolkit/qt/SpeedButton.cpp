@@ -1,7 +1,7 @@
-#include "SpeedButton.h"
+#include "toolkit/qt/SpeedButton.h"
 
-#include "Accessibility.h"
-#include "HintPolicy.h"
+#include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/HintPolicy.h"
 
 #include <QBitmap>
 #include <QButtonGroup>

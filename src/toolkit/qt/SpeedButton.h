@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 namespace qt {
 

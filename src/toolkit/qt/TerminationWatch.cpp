@@ -1,4 +1,4 @@
-#include "TerminationWatch.h"
+#include "toolkit/qt/TerminationWatch.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

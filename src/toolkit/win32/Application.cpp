@@ -1,11 +1,11 @@
-#include "Application.h"
+#include "toolkit/win32/Application.h"
 
 #include <commctrl.h>
 #include <objbase.h>
 #include <shellapi.h>
 
-#include "Form.h"
-#include "Text.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/Text.h"
 
 namespace win32 {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 namespace win32 {
 

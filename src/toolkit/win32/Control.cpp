@@ -1,4 +1,4 @@
-#include "Control.h"
+#include "toolkit/win32/Control.h"
 
 namespace win32 {
 

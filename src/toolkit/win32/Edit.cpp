@@ -1,7 +1,7 @@
-#include "Edit.h"
+#include "toolkit/win32/Edit.h"
 
-#include "Form.h"
-#include "Text.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/Text.h"
 
 namespace win32 {
 

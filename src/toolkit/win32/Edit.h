@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Control.h"
-#include "Controls.h"
+#include "toolkit/Controls.h"
+#include "toolkit/win32/Control.h"
 
 namespace win32 {
 

@@ -1,9 +1,9 @@
-#include "Form.h"
+#include "toolkit/win32/Form.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "Text.h"
+#include "toolkit/win32/Text.h"
 
 namespace win32 {
 

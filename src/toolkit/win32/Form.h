@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Control.h"
-#include "Controls.h"
-#include "Edit.h"
-#include "FormFont.h"
-#include "Hints.h"
-#include "Label.h"
-#include "SpeedButton.h"
+#include "toolkit/Controls.h"
+#include "toolkit/win32/Control.h"
+#include "toolkit/win32/Edit.h"
+#include "toolkit/win32/FormFont.h"
+#include "toolkit/win32/Hints.h"
+#include "toolkit/win32/Label.h"
+#include "toolkit/win32/SpeedButton.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "FormFont.h"
+#include "toolkit/win32/FormFont.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "Hints.h"
+#include "toolkit/win32/Hints.h"
 
 namespace win32 {
 

@@ -1,7 +1,7 @@
-#include "Label.h"
+#include "toolkit/win32/Label.h"
 
-#include "Form.h"
-#include "Text.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/Text.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "toolkit/win32/Pictures.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "Xpm.h"
+#include "toolkit/win32/Xpm.h"
 
 namespace win32 {
 

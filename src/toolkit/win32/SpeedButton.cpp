@@ -1,10 +1,10 @@
-#include "SpeedButton.h"
+#include "toolkit/win32/SpeedButton.h"
 
 #include <array>
 
-#include "Form.h"
-#include "Pictures.h"
-#include "Text.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/Pictures.h"
+#include "toolkit/win32/Text.h"
 
 namespace win32 {
 

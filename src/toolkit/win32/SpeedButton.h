@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Control.h"
-#include "Controls.h"
-#include "Xpm.h"
+#include "toolkit/Controls.h"
+#include "toolkit/win32/Control.h"
+#include "toolkit/win32/Xpm.h"
 
 namespace win32 {
 

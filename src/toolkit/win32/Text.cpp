@@ -1,4 +1,4 @@
-#include "Text.h"
+#include "toolkit/win32/Text.h"
 
 namespace win32 {
 

@@ -1,4 +1,4 @@
-#include "Xpm.h"
+#include "toolkit/win32/Xpm.h"
 
 #include <array>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "Text.h"
+#include "toolkit/win32/Text.h"
 
 std::string ShownText(HWND control) { return win32::Narrow(win32::WindowText(control)); }
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "Application.h"
+#include "toolkit/win32/Application.h"
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
   const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);

@@ -12,8 +12,8 @@
 #include <ostream>
 #include <vector>
 
-#include "Edit.h"
-#include "show_active.h"
+#include "support/show_active.h"
+#include "toolkit/qt/Edit.h"
 
 namespace {
 // What the edit box showed, and whether its flag was raised, each time it notified a change.

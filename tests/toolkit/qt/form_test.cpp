@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Form.h"
-#include "VisibiliteForm.h"
-#include "show_active.h"
+#include "support/show_active.h"
+#include "toolkit/qt/Form.h"
+#include "window/VisibiliteForm.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <ostream>
 
-#include "Edit.h"
-#include "Label.h"
-#include "show_active.h"
+#include "support/show_active.h"
+#include "toolkit/qt/Edit.h"
+#include "toolkit/qt/Label.h"
 
 namespace {
 class LabelTest : public ::testing::Test {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <ostream>
 
-#include "Edit.h"
-#include "SpeedButton.h"
-#include "show_active.h"
+#include "support/show_active.h"
+#include "toolkit/qt/Edit.h"
+#include "toolkit/qt/SpeedButton.h"
 
 namespace {
 constexpr int Group = 77;

@@ -6,8 +6,8 @@
 
 #include "calc/float_fault.h"
 #include "form_fixture.h"
-#include "message_box_watch.h"
-#include "wait_for.h"
+#include "support/win32/message_box_watch.h"
+#include "support/win32/wait_for.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "demo_form.h"
 
-#include "VisibiliteForm.h"
+#include "window/VisibiliteForm.h"
 
 toolkit::FormDescription DemoForm::Description() {
   return VisibiliteForm({

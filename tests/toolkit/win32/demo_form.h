@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 // The window's form description, bound to stand-in handlers that record their calls: a field's
 // handler also records whether the field's modified flag was raised and what the field showed when

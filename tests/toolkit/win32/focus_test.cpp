@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "form_fixture.h"
-#include "shown_text.h"
+#include "support/win32/shown_text.h"
 
 namespace {
 

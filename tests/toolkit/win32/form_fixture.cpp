@@ -1,6 +1,6 @@
 #include "form_fixture.h"
 
-#include "ApplicationSetup.h"
+#include "window/ApplicationSetup.h"
 
 FormFixture::FormFixture() {
   SetUpApplication(application);

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string_view>
 
-#include "Application.h"
-#include "Form.h"
 #include "demo_form.h"
-#include "input.h"
+#include "support/win32/input.h"
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/Form.h"
 
 // A shown and active window of the fifteen controls, built from their description.
 class FormFixture : public ::testing::Test {

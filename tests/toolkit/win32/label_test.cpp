@@ -1,6 +1,6 @@
 // Labels sized to their captions, the link label, and the hints.
 #include "form_fixture.h"
-#include "shown_text.h"
+#include "support/win32/shown_text.h"
 
 // After the Windows headers it builds on.
 #include <commctrl.h>

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "FormFont.h"
 #include "form_fixture.h"
-#include "shown_text.h"
+#include "support/win32/shown_text.h"
+#include "toolkit/win32/FormFont.h"
 
 namespace {
 

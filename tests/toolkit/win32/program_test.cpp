@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Xpm.h"
 #include "mainicon.xpm"
+#include "toolkit/win32/Xpm.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Text.h"
 #include "calc/calc.h"
-#include "coupling_cases.h"
-#include "scenario_runner.h"
+#include "toolkit/win32/Text.h"
+#include "window/coupling_cases.h"
+#include "window/scenario_runner.h"
 
 namespace {
 

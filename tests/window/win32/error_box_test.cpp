@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "Text.h"
-#include "floating_point_probe.h"
-#include "wait_for.h"
+#include "support/floating_point_probe.h"
+#include "support/win32/wait_for.h"
+#include "toolkit/win32/Text.h"
 #include "window_fixture.h"
 
 namespace {

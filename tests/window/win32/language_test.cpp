@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "BuildConfig.h"
-#include "Text.h"
-#include "coupling_cases.h"
-#include "shown_text.h"
+#include "config/BuildConfig.h"
+#include "support/win32/shown_text.h"
+#include "toolkit/win32/Text.h"
+#include "window/coupling_cases.h"
 #include "window_fixture.h"
 
 namespace {

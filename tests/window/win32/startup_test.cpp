@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ApplicationSetup.h"
-#include "coupling_cases.h"
-#include "floating_point_probe.h"
-#include "input.h"
-#include "shown_text.h"
+#include "support/floating_point_probe.h"
+#include "support/win32/input.h"
+#include "support/win32/shown_text.h"
+#include "window/ApplicationSetup.h"
+#include "window/coupling_cases.h"
 #include "window_fixture.h"
 
 namespace {

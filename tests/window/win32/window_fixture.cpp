@@ -1,9 +1,9 @@
 #include "window_fixture.h"
 
-#include "ApplicationSetup.h"
-#include "Text.h"
-#include "input.h"
-#include "shown_text.h"
+#include "support/win32/input.h"
+#include "support/win32/shown_text.h"
+#include "toolkit/win32/Text.h"
+#include "window/ApplicationSetup.h"
 
 WindowTest::WindowTest() {
   LastEditedSide = SideObserver;

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "Application.h"
-#include "Form.h"
-#include "Visibilite.h"
-#include "coupling_cases.h"
-#include "message_box_watch.h"
+#include "support/win32/message_box_watch.h"
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/Form.h"
+#include "window/Visibilite.h"
+#include "window/coupling_cases.h"
 
 // A freshly started window on the Win32 toolkit, shown and active. Its error boxes are recorded
 // and answered, and the addresses it asks the shell to open are recorded instead of opened.

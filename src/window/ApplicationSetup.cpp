@@ -1,4 +1,4 @@
-#include "ApplicationSetup.h"
+#include "window/ApplicationSetup.h"
 
 #include "calc/calc.h"
 

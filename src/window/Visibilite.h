@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 // Which side a typed total is solved for: the side not edited last.
 enum : std::int32_t { SideObserver = 1, SideObservedPoint = 2 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 // The start-up steps before the window, shared by the program, its tests and its benchmarks:
 // the floating-point setting and the application's title.

@@ -1,12 +1,12 @@
-#include "Visibilite.h"
+#include "window/Visibilite.h"
 
 #include <exception>
 #include <string>
 #include <string_view>
 
-#include "BuildConfig.h"
-#include "VisibiliteForm.h"
 #include "calc/calc.h"
+#include "config/BuildConfig.h"
+#include "window/VisibiliteForm.h"
 
 std::int32_t LastEditedSide = SideObserver;
 TForm1* Form1 = nullptr;

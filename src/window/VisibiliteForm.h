@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controls.h"
+#include "toolkit/Controls.h"
 
 // The handlers the form description binds, by the names of TForm1's.
 struct VisibiliteHandlers {

@@ -1,6 +1,6 @@
-#include "VisibiliteForm.h"
+#include "window/VisibiliteForm.h"
 
-#include "BuildConfig.h"
+#include "config/BuildConfig.h"
 
 toolkit::FormDescription VisibiliteForm(VisibiliteHandlers handlers) {
   using toolkit::ControlKind;
