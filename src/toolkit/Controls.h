@@ -48,7 +48,10 @@ class TLabel : public TControl {
 };
 
 // A picture button of an exclusive group: of the buttons sharing a group index exactly one is
-// down. Worked with the left mouse button only; never takes the keyboard focus.
+// down, whatever reaches the buttons (mouse, touch, assistive tools). Worked with the left mouse
+// button (or a tap) only; never takes the keyboard focus. A press of the button that is up puts it
+// down, the others of its group up, and runs its click handler; the program cannot set a button
+// down itself.
 class TSpeedButton : public TControl {
  public:
   virtual bool Down() const = 0;
@@ -108,7 +111,8 @@ inline int ClientHeight(const FormDescription& form) {
   return form.height - 2 * ClassicBorderWidth - ClassicCaptionHeight;
 }
 
-// A form built from its description; its controls are found by their names.
+// A form built from its description; its controls are found by their names. The references
+// Edit(), Label() and SpeedButton() return live as long as the form.
 class TForm {
  public:
   virtual ~TForm() = default;
@@ -126,18 +130,23 @@ class TApplication {
 
   // The caption of the error box.
   virtual void SetTitle(std::string_view title) = 0;
-  // Builds a form, hidden; the first one built is the main form.
+  // Builds a form, hidden; the first one built is the main form. The main form must outlive
+  // Run() and the application must outlive the form.
   virtual std::unique_ptr<TForm> CreateForm(const FormDescription& description) = 0;
   // Shows the main form, activates it and runs the message loop until it is closed; returns the
-  // program's exit code, 0.
+  // program's exit code, 0. Where the system runs the loop itself (a browser), it returns at once
+  // and the form goes on working: neither the application nor the form may live on a stack frame
+  // that Run() leaves.
   virtual int Run() = 0;
   // The central error report of an exception that ended an event handler: once the event being
   // processed has finished, a stop box with the title as caption shows the exception's message
-  // followed by a period. The caller has already loaded the floating-point setting again.
+  // followed by a period. One box shows at a time: reports that arrive while one shows wait
+  // their turn and show, in order, after it is closed. The caller has already loaded the
+  // floating-point setting again.
   virtual void HandleException(const std::exception& exception) = 0;
-  // Asks the system to open a web address in the user's browser, the main form as owner; an
-  // address without a scheme is taken as http. The outcome is ignored.
-  virtual void OpenAddress(std::string_view address) = 0;
+  // Asks the system to open a whole URL, scheme included, in the user's browser, the main form
+  // as owner. The outcome is ignored.
+  virtual void OpenAddress(std::string_view url) = 0;
   // The language ("fr", "en") of the texts the toolkit itself shows, such as an edit box's
   // context menu, where the toolkit can change it.
   virtual void SetStandardTextLanguage(std::string_view /*language*/) {}
