@@ -1,0 +1,26 @@
+#include "toolkit/FlagFace.h"
+
+namespace toolkit {
+
+FaceLook LookOf(bool down, bool pressed) { return {down || pressed, down && !pressed}; }
+
+Picture CheckerTile(Argb face, Argb highlight) {
+  Picture tile{CheckerSize, CheckerSize, {}};
+  tile.pixels.reserve(CheckerSize * CheckerSize);
+  for (int y = 0; y < CheckerSize; ++y) {
+    for (int x = 0; x < CheckerSize; ++x) {
+      tile.pixels.push_back((x + y) % 2 == 0 ? highlight : face);
+    }
+  }
+  return tile;
+}
+
+Offset PictureOrigin(int faceWidth, int faceHeight, int pictureWidth, int pictureHeight,
+                     const FaceLook& look) {
+  const int shift = look.sunken ? 1 : 0;
+  return {(faceWidth - pictureWidth) / 2 + shift, (faceHeight - pictureHeight) / 2 + shift};
+}
+
+Argb TransparentColour(const Picture& picture) { return picture.At(0, picture.height - 1); }
+
+}  // namespace toolkit
