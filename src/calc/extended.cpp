@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/bit_cast.h"
 #include "calc/wide_integer.h"
 
 namespace calc {
@@ -231,7 +232,7 @@ constexpr int DoubleLowestExponent = 1 - DoubleUnitBias;
 
 // Exact: every double is an extended value.
 ExtendedBits BitsOfDouble(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool negative = (bits & DoubleSignBit) != 0;
   const int biased = static_cast<int>(bits >> DoubleFractionBits) & DoubleMaxBiased;
   const std::uint64_t fraction = bits & DoubleFractionMask;
@@ -305,10 +306,10 @@ double ToDouble(Extended value) {
     // The payload's leading bits, made quiet.
     const std::uint64_t fraction = (bits.significand >> 11 & DoubleFractionMask) |
                                    std::uint64_t{1} << (DoubleFractionBits - 1);
-    return std::bit_cast<double>(infinityBits | fraction);
+    return BitCast<double>(infinityBits | fraction);
   }
-  if (IsInfBits(bits)) return std::bit_cast<double>(infinityBits);
-  if (IsZeroBits(bits)) return std::bit_cast<double>(sign);
+  if (IsInfBits(bits)) return BitCast<double>(infinityBits);
+  if (IsZeroBits(bits)) return BitCast<double>(sign);
   const Normalized a = Normalize(bits);
   const int shift = std::max(11, DoubleLowestExponent - a.exponent);
   auto significand = static_cast<std::uint64_t>(RoundedShiftRight(a.significand, shift, false));
@@ -317,11 +318,11 @@ double ToDouble(Extended value) {
     significand >>= 1;
     ++exponent;
   }
-  if ((significand >> DoubleFractionBits) == 0) return std::bit_cast<double>(sign | significand);
+  if ((significand >> DoubleFractionBits) == 0) return BitCast<double>(sign | significand);
   const int biased = exponent + DoubleUnitBias;
-  if (biased >= DoubleMaxBiased) return std::bit_cast<double>(infinityBits);
-  return std::bit_cast<double>(sign | static_cast<std::uint64_t>(biased) << DoubleFractionBits |
-                               (significand & DoubleFractionMask));
+  if (biased >= DoubleMaxBiased) return BitCast<double>(infinityBits);
+  return BitCast<double>(sign | static_cast<std::uint64_t>(biased) << DoubleFractionBits |
+                         (significand & DoubleFractionMask));
 }
 
 bool IsNan(Extended value) { return IsNanBits(BitsOf(value)); }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <bit>
 #include <cfloat>
 #include <cstdint>
+
+#include "calc/bit_cast.h"
 
 // SIGHTMERE_PORTABLE_EXTENDED=1 computes with the core's own arithmetic; 0 with the processor's
 // x87 long double. The build chooses; without it, the hardware is used where it has the format.
@@ -103,8 +104,8 @@ using Extended = long double;
 // The x87 keeps the significand in the first 8 bytes and the sign and exponent in the next 2,
 // as ExtendedBits does; both are 16 bytes with the rest unused.
 static_assert(sizeof(ExtendedBits) == sizeof(long double));
-inline Extended FromBits(ExtendedBits bits) { return std::bit_cast<long double>(bits); }
-inline ExtendedBits BitsOf(Extended value) { return std::bit_cast<ExtendedBits>(value); }
+inline Extended FromBits(ExtendedBits bits) { return BitCast<long double>(bits); }
+inline ExtendedBits BitsOf(Extended value) { return BitCast<ExtendedBits>(value); }
 inline Extended FromUint64(std::uint64_t value) { return static_cast<long double>(value); }
 inline double ToDouble(Extended value) { return static_cast<double>(value); }
 inline bool IsNan(Extended value) { return __builtin_isnan(value); }

@@ -7,7 +7,8 @@ namespace calc {
 enum class FaultKind { InvalidOperation, Overflow };
 
 // A floating-point fault found by testing operands and results; what() is the French message
-// shown to the user, without its closing period.
+// shown to the user, without its closing period. The messages stay in the core: they are the
+// error box's text on every toolkit, and the window only forwards the exception.
 class FloatFault : public std::exception {
  public:
   explicit FloatFault(FaultKind kind) noexcept : kind_(kind) {}

@@ -37,8 +37,9 @@ std::size_t SkipDigits(std::string_view text, std::size_t i) {
 // Saturating at the text's length plus the limit keeps exponent - fraction digits on the right
 // side of both limits, however many exponent digits there are.
 std::int64_t ExponentCap(std::size_t textLength) {
-  constexpr std::size_t LongestCountedText = std::size_t{1} << 60;
-  return static_cast<std::int64_t>(std::min(textLength, LongestCountedText)) + ExponentLimit;
+  constexpr std::uint64_t LongestCountedText = std::uint64_t{1} << 60;
+  return static_cast<std::int64_t>(std::min<std::uint64_t>(textLength, LongestCountedText)) +
+         ExponentLimit;
 }
 
 // Returns 0 and fills number when the whole text is a number, else the 1-based position of the

@@ -19,7 +19,7 @@ constexpr int LongestFixedForm = 1 + 38 + 1 + MaxFieldDecimals;
 
 // Below 10^-(decimals + 1) the expansion rounds to at most 1 in the digit after the last kept
 // one, so the written digits are all zero.
-// 10^-k, correctly rounded, as 1 / 10^k: both operands are exact.
+// Entry k holds 10^-(k+1), correctly rounded, as 1 / 10^(k+1): both operands are exact.
 const auto ZeroBelow = [] {
   std::array<Extended, MaxFieldDecimals + 1> table;
   for (int k = 0; k <= MaxFieldDecimals; ++k) {

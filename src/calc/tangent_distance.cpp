@@ -9,9 +9,11 @@ namespace calc {
 
 namespace {
 
-const Extended DiameterKm = FromUint64(12742);
-const Extended RadiusKm = FromUint64(6371);
-const Extended RadiusSquaredKm2 = FromUint64(40589641);
+// A whole number of kilometres, so that twice the radius and its square are exact doubles.
+static_assert(EarthRadiusKm == static_cast<int>(EarthRadiusKm) && EarthRadiusKm < 0x1p26);
+const Extended DiameterKm(2 * EarthRadiusKm);
+const Extended RadiusKm(EarthRadiusKm);
+const Extended RadiusSquaredKm2(EarthRadiusKm* EarthRadiusKm);
 const Extended MetresPerKm = FromUint64(1000);
 
 // A sum or difference of two non-NaN operands is NaN only for infinities that cancel.

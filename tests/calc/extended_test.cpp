@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -8,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "calc/bit_cast.h"
 #include "calc/extended.h"
 
 namespace {
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {0x8000000000000000, 0x0001}},
         // A NaN's payload goes through, made quiet; of two, the larger significand wins.
         BitsCase{"SignallingNanLoadedQuiet",
-                 [] { return Extended(std::bit_cast<double>(0x7ff0000000000001)); },
+                 [] { return Extended(calc::BitCast<double>(0x7ff0000000000001)); },
                  {0xc000000000000800, 0x7fff}},
         BitsCase{"LargerNanWins",
                  [] {
@@ -121,8 +121,8 @@ void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.name; }
 class ToDouble : public testing::TestWithParam<DoubleCase> {};
 
 TEST_P(ToDouble, RoundsToNearestEven) {
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(calc::ToDouble(GetParam().value)), GetParam().expected)
-      << std::hex << std::bit_cast<std::uint64_t>(calc::ToDouble(GetParam().value));
+  EXPECT_EQ(calc::BitCast<std::uint64_t>(calc::ToDouble(GetParam().value)), GetParam().expected)
+      << std::hex << calc::BitCast<std::uint64_t>(calc::ToDouble(GetParam().value));
 }
 
 INSTANTIATE_TEST_SUITE_P(

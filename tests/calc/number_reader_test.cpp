@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "calc/bit_cast.h"
 #include "calc/calc.h"
 #include "fault_capture.h"
 #include "number_text_checks.h"
@@ -38,8 +38,8 @@ class AcceptedText : public testing::TestWithParam<AcceptedCase> {};
 TEST_P(AcceptedText, GivesItsValue) {
   const calc::FieldNumber number = ReadFieldNumber(GetParam().text);
   ASSERT_EQ(number.position, 0);
-  EXPECT_EQ(std::bit_cast<std::uint64_t>(number.value),
-            std::bit_cast<std::uint64_t>(GetParam().value))
+  EXPECT_EQ(calc::BitCast<std::uint64_t>(number.value),
+            calc::BitCast<std::uint64_t>(GetParam().value))
       << number.value;
 }
 

@@ -1,8 +1,9 @@
 #include "sameness_cases.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdio>
+
+#include "calc/bit_cast.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::string Hex(calc::ExtendedBits bits) {
 std::string Hex(double value) {
   char text[48];
   std::snprintf(text, sizeof text, "%016llx (%.17g)",
-                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(value)), value);
+                static_cast<unsigned long long>(calc::BitCast<std::uint64_t>(value)), value);
   return text;
 }
 
@@ -42,7 +43,7 @@ constexpr const char* OperationNames[] = {"add",
 
 double Quiet(double value) {
   constexpr std::uint64_t QuietBit = std::uint64_t{1} << 51;
-  return value != value ? std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) | QuietBit)
+  return value != value ? calc::BitCast<double>(calc::BitCast<std::uint64_t>(value) | QuietBit)
                         : value;
 }
 
@@ -166,34 +167,34 @@ double CaseGenerator::BoundaryDouble() {
       value = static_cast<double>(Below(200000) * 10 + 5) / 100;
       break;
     case 2:  // any bits, NaN and infinities included
-      return std::bit_cast<double>(random_());
+      return calc::BitCast<double>(random_());
     case 3:  // subnormals and the smallest normals
-      return std::bit_cast<double>(random_() & 0x801fffffffffffff);
+      return calc::BitCast<double>(random_() & 0x801fffffffffffff);
     case 4:  // the largest doubles
-      value = std::bit_cast<double>(0x7fefffffffffffff - Below(1000));
+      value = calc::BitCast<double>(0x7fefffffffffffff - Below(1000));
       break;
     case 5: {  // around the powers of two, 2^53 and 2^120 among them
       const std::uint64_t exponent = 1023 + (Below(2) == 0 ? 53 + 67 * Below(2) : Below(200));
       const std::uint64_t above = Below(3);
-      value = std::bit_cast<double>((exponent << 52) + above - Below(2) * 3);
+      value = calc::BitCast<double>((exponent << 52) + above - Below(2) * 3);
       break;
     }
     case 6:  // where the height for a distance leaves the double range
-      value = std::bit_cast<double>(std::bit_cast<std::uint64_t>(1.797693134862315e305) +
+      value = calc::BitCast<double>(calc::BitCast<std::uint64_t>(1.797693134862315e305) +
                                     Below(2000) - 1000);
       break;
     case 7: {  // heights just above and below minus the diameter, and tiny negative ones
       if (Below(2) == 0) {
-        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(-12742000.0) + Below(64) - 32);
+        return calc::BitCast<double>(calc::BitCast<std::uint64_t>(-12742000.0) + Below(64) - 32);
       }
       const std::uint64_t shift = 1 + Below(63);
-      return -std::bit_cast<double>(random_() >> shift);
+      return -calc::BitCast<double>(random_() >> shift);
     }
     case 8:
       value = Below(2) == 0 ? 0 : __builtin_inf();
       break;
     default:  // a spread over every binary exponent
-      value = std::bit_cast<double>(random_() >> 1);
+      value = calc::BitCast<double>(random_() >> 1);
   }
   return negative ? -value : value;
 }

@@ -39,10 +39,11 @@ struct Case {
 // A description of the case for a report: the operation and its operands in hexadecimal.
 std::string Describe(const Case& c);
 
-// The same cases from the same seed on every machine: only the generator's raw 64-bit outputs
-// and integer arithmetic decide them. Values crowd the boundaries: ties, subnormals, overflow
-// thresholds, the switch to exponent form at 2^120, the exponent limits of the reader, the
-// largest double.
+// The same cases from the same seed on every machine: the generator's raw 64-bit outputs and
+// integer arithmetic decide them, with double divisions and std::to_chars's shortest texts for
+// some doubles, which are correctly rounded and so alike wherever doubles are IEEE. Values crowd
+// the boundaries: ties, subnormals, overflow thresholds, the switch to exponent form at 2^120, the
+// exponent limits of the reader, the largest double.
 class CaseGenerator {
  public:
   explicit CaseGenerator(std::uint64_t seed) : random_(seed) {}

@@ -1,8 +1,8 @@
 #include "sameness_outcome.h"
 
-#include <bit>
 #include <cstdint>
 
+#include "calc/bit_cast.h"
 #include "calc/calc.h"
 
 namespace {
@@ -19,7 +19,7 @@ void Append(std::string& out, Extended value) {
   Append(out, bits.signAndExponent, 2);
 }
 
-void Append(std::string& out, double value) { Append(out, std::bit_cast<std::uint64_t>(value), 8); }
+void Append(std::string& out, double value) { Append(out, calc::BitCast<std::uint64_t>(value), 8); }
 
 // The fault's kind, or 0, then whatever the computation appended before it ended.
 template <typename Compute>
@@ -69,7 +69,7 @@ std::string Outcome(const Case& c) {
       break;
     case Operation::FromDouble:
       Append(out, Extended(c.x));
-      Append(out, calc::FromUint64(std::bit_cast<std::uint64_t>(c.x)));
+      Append(out, calc::FromUint64(calc::BitCast<std::uint64_t>(c.x)));
       break;
     case Operation::AccumulateDigit:
       Append(out, a * calc::FromUint64(10) + calc::FromUint64(c.digit));
