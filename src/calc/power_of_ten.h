@@ -8,7 +8,8 @@ namespace calc {
 inline constexpr int MaxExtendedPowerOfTen = 4932;
 
 // 10^exponent at extended precision, for 0 <= exponent <= MaxExtendedPowerOfTen: exact up to
-// 10^27, within a few units in the last place beyond.
+// 10^27, the nearest extended value up to 10^31, and at most two units in the last place from
+// that nearest value beyond.
 Extended ExtendedPowerOfTen(int exponent);
 
 }  // namespace calc

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "calc/bit_cast.h"
 #include "calc/calc.h"
 #include "fault_capture.h"
 #include "number_text_checks.h"
@@ -29,7 +29,7 @@ double RandomFiniteDouble(std::mt19937_64& random) {
     return random() % 2 == 0 ? value : -value;
   }
   for (;;) {
-    const double value = std::bit_cast<double>(random());
+    const double value = calc::BitCast<double>(random());
     if (std::isfinite(value)) return value;
   }
 }
@@ -60,7 +60,7 @@ TEST(RoundTrip, WrittenDoublesAreReadBackNearTheirValue) {
         EXPECT_GT(std::fabs(value), 1.75e308) << text;
         continue;
       }
-      EXPECT_TRUE(ReadsBackWithinHalfUnit(value, verdict.value, decimals))
+      EXPECT_TRUE(ReadsBackNear(value, verdict.value, decimals))
           << value << " written " << text << " read " << verdict.value;
     }
   }
@@ -103,7 +103,7 @@ std::string RandomShortNumberText(std::mt19937_64& random) {
 }
 
 std::int64_t OrderedBits(double value) {
-  const auto bits = std::bit_cast<std::int64_t>(value);
+  const auto bits = calc::BitCast<std::int64_t>(value);
   return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
 }
 

@@ -59,11 +59,16 @@ inline ReaderVerdict ReadVerdict(std::string_view text) {
   }
 }
 
-// Below 2^53 a value written with that many decimals reads back within half a unit of its last
-// digit, plus the rounding of the digits to 18 significant ones and of the text back to double.
-// Larger values have no fraction to check.
-inline bool ReadsBackWithinHalfUnit(double value, double reread, int decimals) {
-  if (!(std::fabs(value) < 0x1p53)) return true;
-  const double halfUnit = decimals == 0 ? 0.5 : 0.05;
-  return std::fabs(reread - value) <= halfUnit + std::fabs(value) * DBL_EPSILON;
+// Below 2^120 a value written with that many decimals reads back within half a unit of its last
+// decimal, plus the rounding of the digits to 18 significant ones and of the text back to double.
+// From 2^120 on it is written with two significant digits: within half a unit of the second.
+inline bool ReadsBackNear(double value, double reread, int decimals) {
+  const double magnitude = std::fabs(value);
+  const double roundings = magnitude * DBL_EPSILON;
+  if (magnitude < 0x1p120) {
+    return std::fabs(reread - value) <= (decimals == 0 ? 0.5 : 0.05) + roundings;
+  }
+  // The power of ten of the first digit, or the next one where log10 rounds up to an integer.
+  const double firstDigitUnit = std::pow(10.0, std::floor(std::log10(magnitude)));
+  return std::fabs(reread - value) <= 0.05 * firstDigitUnit + roundings;
 }

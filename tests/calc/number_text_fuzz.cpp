@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = calc::FormatFieldNumber(verdict.value, decimals);
     const ReaderVerdict reread = CheckedVerdict(written);
     Require(reread.position == 0);
-    Require(reread.fault || ReadsBackWithinHalfUnit(verdict.value, reread.value, decimals));
+    Require(reread.fault || ReadsBackNear(verdict.value, reread.value, decimals));
   }
   return 0;
 }
