@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # starts_and_stays_up.sh PROGRAM COMMAND...: runs COMMAND, which (builds and) starts PROGRAM.
-# Passes when PROGRAM comes up and is still running three seconds later; then ends it with
-# SIGTERM, as a session's end does, and expects COMMAND to end with status 0.
+# Passes when PROGRAM comes up, on an X display (DISPLAY set) with its window "Sightmere"
+# mapped, and is still running three seconds later; then ends it with SIGTERM, as a session's
+# end does, and expects COMMAND to end with status 0.
 set -euo pipefail
 program=$(realpath -m "$1")
 shift
@@ -25,6 +26,11 @@ until pid=$(running); do
   kill -0 "$launcher" 2>/dev/null || { echo "$program never started" >&2; exit 1; }
   sleep 0.5
 done
+if [ -n "${DISPLAY:-}" ]; then
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Sightmere$' |
+    head -n 1) || { echo "$program showed no window" >&2; exit 1; }
+  echo "$program shows its window $window"
+fi
 sleep 3
 kill -0 "$pid" 2>/dev/null || { echo "$program ended on its own" >&2; exit 1; }
 echo "$program is up; ending it"

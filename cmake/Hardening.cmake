@@ -1,10 +1,9 @@
 # The hardening Debian gives its packages (dpkg-buildflags with hardening=+all: stack protector,
 # fortified libc calls, format checks, full RELRO with immediate binding, position-independent
 # executables), plus the control-flow and stack-clash protection newer distributions build with
-# by default. Each flag only where the compiler and target take it; MSVC's defaults already
-# cover its own counterparts. These are flags of ELF systems: for Windows, MinGW-w64's linker
-# already marks programs for address randomisation and no-execute data, and its compiler fails
-# on stack-clash protection.
+# by default. Each flag only where the compiler and target take it. These are flags of ELF
+# systems: for Windows, MinGW-w64's linker already marks programs for address randomisation and
+# no-execute data, and its compiler fails on stack-clash protection.
 include(CheckCXXCompilerFlag)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
@@ -12,7 +11,8 @@ include(CheckPIESupported)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 check_pie_supported()
 
-if(CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$" AND NOT WIN32)
+# Emscripten links no stack protector and its WebAssembly needs none of these.
+if(NOT WIN32 AND NOT EMSCRIPTEN)
   add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
   # Fortified calls need optimisation, and the sanitizers check those calls themselves.
   if(NOT SIGHTMERE_SANITIZE AND NOT SIGHTMERE_FUZZ)

@@ -1,6 +1,6 @@
 # Cross-building for 64-bit Windows with Debian's MinGW-w64, POSIX threads flavour
-# (g++-mingw-w64-x86-64-posix). Executables are linked statically, so they need no DLL beyond
-# the system's, and test programs run under Wine through wine-run.sh.
+# (g++-mingw-w64-x86-64-posix); programs built for the target, the tests among them, run under
+# Wine through wine-run.sh.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -15,12 +15,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C and C++ runtimes and winpthreads go into every executable.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-# Release programs go without their symbols (a third of the size) and without the link's time
-# in their header, so that the same sources give the same program.
-set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s -Wl,--no-insert-timestamp")
-
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
-# Test programs are asked for their tests when CTest runs, under Wine, not while building.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Sightmere into build/package (for packagers). Two runs from the
-# same commit give the same bytes: every date in the package is SOURCE_DATE_EPOCH, by default the
-# date of the last commit.
+# Builds the Debian package of Sightmere into build/package (the package preset; for
+# packagers). Two runs from the same commit give the same bytes: every date in the package is
+# SOURCE_DATE_EPOCH, by default the date of the last commit.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$SIGHTMERE_ROOT/scripts/packages.sh"
@@ -15,5 +15,5 @@ fi
 export SOURCE_DATE_EPOCH
 # The usual modes in the package whatever the caller's umask, as dpkg-buildpackage sets it.
 umask 022
-configure_and_build "$SIGHTMERE_ROOT/build/package" -DSIGHTMERE_TESTS=OFF -DSIGHTMERE_BENCH=OFF
+configure_and_build package
 (cd "$SIGHTMERE_ROOT/build/package" && cpack -G DEB)

@@ -38,10 +38,17 @@ ensure_packages() {
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
-# configure_and_build BUILD_DIR CMAKE_ARGS...: out-of-source Release build.
+# configure_and_build PRESET CMAKE_ARGS...: configures with a preset of CMakePresets.json, into
+# its own build folder, and builds it.
 configure_and_build() {
-  local dir=$1
+  local preset=$1
   shift
-  cmake -S "$SIGHTMERE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" &&
-    cmake --build "$dir"
+  (cd "$SIGHTMERE_ROOT" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset")
+}
+
+# run_tests PRESET CTEST_ARGS...: runs the tests of a preset's build; an empty run fails.
+run_tests() {
+  local preset=$1
+  shift
+  (cd "$SIGHTMERE_ROOT" && ctest --preset "$preset" "$@")
 }

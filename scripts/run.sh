@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds Sightmere into build/run and starts it.
+# Builds Sightmere into build/run (the run preset) and starts it.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$SIGHTMERE_ROOT/scripts/packages.sh"
 
 ensure_packages $SIGHTMERE_BUILD_PACKAGES
-configure_and_build "$SIGHTMERE_ROOT/build/run" -DSIGHTMERE_TESTS=OFF -DSIGHTMERE_BENCH=OFF
-exec "$SIGHTMERE_ROOT/build/run/src/sightmere"
+configure_and_build run
+exec "$SIGHTMERE_ROOT/build/run/src/main/sightmere"

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The Windows tests, and screenshots of the window, run by scripts/windows.sh inside its X
-# server: windows-tests.sh BUILD_DIR. The X server keeps its screen in BUILD_DIR/Xvfb_screen0.
+# The Windows tests (the windows preset), and screenshots of the window, run by
+# scripts/windows.sh inside its X server: windows-tests.sh BUILD_DIR. The X server keeps its
+# screen in BUILD_DIR/Xvfb_screen0.
 set -euo pipefail
 build=$1
+SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+. "$SIGHTMERE_ROOT/scripts/packages.sh"
 
-ctest --test-dir "$build" --output-on-failure
+run_tests windows
 
 # The window as Wine shows it, frame included: in French with 100 typed into the observer's
 # height, then in English after a click on the English flag, into

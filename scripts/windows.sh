@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows program into build-windows/ with Debian's MinGW-w64 and runs the
-# Windows tests under Wine, headless on Xvfb, in a Wine prefix of the build's own.
+# Cross-builds the Windows program into build-windows/ (the windows preset) with Debian's
+# MinGW-w64 and runs the Windows tests under Wine, headless on Xvfb, in a Wine prefix of the
+# build's own. SIGHTMERE_WERROR=ON makes warnings errors.
 # CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL lower the parallelism (default: every core).
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,8 +13,6 @@ ensure_packages $WINDOWS_PACKAGES
 
 build="$SIGHTMERE_ROOT/build-windows"
 toolchain="$SIGHTMERE_ROOT/cmake/mingw-w64-x86_64.cmake"
-export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$CMAKE_BUILD_PARALLEL_LEVEL}"
 . "$SIGHTMERE_ROOT/scripts/wine-session.sh"
 wine_session "$build"
 
@@ -45,10 +44,8 @@ mkdir -p "$build"
 prepare_prefix &
 prefix_job=$!
 build_googletest
-cmake -S "$SIGHTMERE_ROOT" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DSIGHTMERE_BENCH=ON -DSIGHTMERE_WERROR="${SIGHTMERE_WERROR:-OFF}" \
-  -DGTest_DIR="$build/googletest/install/lib/cmake/GTest"
-cmake --build "$build"
+configure_and_build windows -DSIGHTMERE_WERROR="${SIGHTMERE_WERROR:-OFF}"
+bash "$SIGHTMERE_ROOT/scripts/windows-installer.sh" "$build"
 wait "$prefix_job"
 
 # One X server for the whole run; the screenshots are cut from its screen's file.

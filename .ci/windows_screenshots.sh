@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# windows_screenshots.sh BUILD_DIR: the two screenshots of scripts/windows.sh show what the
+# README says they show. From the French picture to the English one (after a click on the
+# English flag) every caption changes and the numbers and the bottom line stay; and the captions
+# of each are, pixel for pixel, those of the reviewed pictures in docs/. The observer's height
+# is left out everywhere: its caret blinks.
+set -euo pipefail
+build=${1:?usage: windows_screenshots.sh BUILD_DIR}
+docs=$(cd "$(dirname "$0")/../docs" && pwd)
+
+# Rectangles of the design's 427 x 164 client area: left, top, width, height.
+captions=("160 4 200 20" "0 34 166 28" "0 66 166 28" "0 98 214 30")
+invariants=("168 64 65 21" "272 32 65 21" "272 64 65 21" "216 96 65 21" "0 132 427 20")
+
+# region PICTURE "LEFT TOP WIDTH HEIGHT": the pixels of a rectangle of the client area; Wine's
+# frame is as wide at the sides as at the bottom.
+region() {
+  local size width height border
+  size=$(pngtopam "$1" | pamfile -size)
+  read -r width height <<<"$size"
+  border=$(((width - 427) / 2))
+  read -r left top w h <<<"$2"
+  pngtopam "$1" | pamcut -left $((border + left)) -top $((height - border - 164 + top)) \
+    -width "$w" -height "$h" | md5sum
+}
+
+failures=0
+fail() {
+  echo "$1" >&2
+  failures=$((failures + 1))
+}
+fr=$build/window-windows-fr.png
+en=$build/window-windows-en.png
+for rectangle in "${captions[@]}"; do
+  [ "$(region "$fr" "$rectangle")" != "$(region "$en" "$rectangle")" ] ||
+    fail "the caption at $rectangle is the same in French and in English"
+  for language in fr en; do
+    [ "$(region "$build/window-windows-$language.png" "$rectangle")" = \
+      "$(region "$docs/window-windows-$language.png" "$rectangle")" ] ||
+      fail "the caption at $rectangle differs from docs/window-windows-$language.png"
+  done
+done
+for rectangle in "${invariants[@]}"; do
+  [ "$(region "$fr" "$rectangle")" = "$(region "$en" "$rectangle")" ] ||
+    fail "the language switch changed the picture at $rectangle"
+done
+if [ "$failures" -gt 0 ]; then
+  echo "If the window is meant to look different now, copy $build/window-windows-*.png to docs/" >&2
+  exit 1
+fi
+echo "the screenshots show the French captions, then the English ones, and the same numbers"
