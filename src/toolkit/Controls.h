@@ -88,6 +88,23 @@ struct ControlDescription {
   Handler handler{};
 };
 
+// Where one control goes in another arrangement of the same form, found by its name.
+struct ControlPlace {
+  std::string name{};
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The same controls arranged for screens narrower than the form (a phone's), in pixels of a
+// screen that wide, with a font of its own height; toolkits of such screens use it there.
+struct NarrowArrangement {
+  int width = 0;
+  int fontHeight = 0;
+  std::vector<ControlPlace> places{};
+};
+
 // The whole form: its caption, its outer size and font at the design resolution, and its
 // controls in creation order. The controls take the block from the client area's top-left corner
 // to the farthest right and bottom edge among them.
@@ -100,6 +117,8 @@ struct FormDescription {
   // Negative for the character height in pixels, as classic form descriptions store it.
   int fontHeight = 0;
   std::vector<ControlDescription> controls{};
+  // Empty where the form has no second arrangement.
+  NarrowArrangement narrow{};
 };
 
 // The classic frame around a form's client area: a sizeable border on every side and the title

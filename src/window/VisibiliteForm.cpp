@@ -1,6 +1,7 @@
 #include "window/VisibiliteForm.h"
 
 #include "config/BuildConfig.h"
+#include "window/VisibiliteNarrowForm.h"
 
 toolkit::FormDescription VisibiliteForm(VisibiliteHandlers handlers) {
   using toolkit::ControlKind;
@@ -73,5 +74,6 @@ toolkit::FormDescription VisibiliteForm(VisibiliteHandlers handlers) {
               label("LabObs", 168, 8, 58, "Observateur"),
               label("LabPoint", 272, 8, 65, "Point observé"),
           },
+      .narrow = VisibiliteNarrowForm(),
   };
 }

@@ -1,0 +1,60 @@
+#include "toolkit/web/Dom.h"
+
+#include <emscripten/bind.h>
+
+#include <string>
+
+EMSCRIPTEN_BINDINGS(sightmere_dom) {
+  emscripten::class_<web::Callback>("Callback")
+      .function("handleEvent", &web::Callback::handleEvent);
+}
+
+namespace web {
+
+val Callback::Function() {
+  Callback* callback = this;
+  const val self(callback);
+  return self["handleEvent"].call<val>("bind", self);
+}
+
+void Listeners::On(const val& target, const char* type, std::function<void(val)> listener,
+                   bool capture) {
+  callbacks_.push_back(std::make_unique<Callback>(std::move(listener)));
+  Callback* callback = callbacks_.back().get();
+  target.call<void>("addEventListener", val(type), val(callback), val(capture));
+}
+
+Timer::Timer(std::function<void()> expired)
+    : callback_([this, expired = std::move(expired)](const val&) {
+        id_ = val::null();
+        expired();
+      }) {}
+
+void Timer::Start(int milliseconds) {
+  Stop();
+  id_ = Window().call<val>("setTimeout", callback_.Function(), val(milliseconds));
+}
+
+void Timer::Stop() {
+  if (!id_.isNull()) {
+    Window().call<void>("clearTimeout", id_);
+    id_ = val::null();
+  }
+}
+
+val Document() { return val::global("document"); }
+val Window() { return val::global("window"); }
+
+val Element(const char* tag, const char* className) {
+  val element = Document().call<val>("createElement", val(tag));
+  element.set("className", val(className));
+  return element;
+}
+
+val Text(std::string_view text) { return val(std::string(text)); }
+
+void SetProperty(const val& element, const char* name, int value) {
+  element["style"].call<void>("setProperty", val(name), val(std::to_string(value)));
+}
+
+}  // namespace web

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace web {
+
+using emscripten::val;
+
+// A C++ function the page calls: as an event listener object (its handleEvent), or bound into a
+// plain function for timers and promises.
+class Callback {
+ public:
+  explicit Callback(std::function<void(val)> function) : function_(std::move(function)) {}
+  Callback(const Callback&) = delete;
+  Callback& operator=(const Callback&) = delete;
+
+  void handleEvent(val argument) { function_(std::move(argument)); }
+  val Function();
+
+ private:
+  std::function<void(val)> function_;
+};
+
+// The event listeners of one owner, removed with it.
+class Listeners {
+ public:
+  void On(const val& target, const char* type, std::function<void(val)> listener,
+          bool capture = false);
+
+ private:
+  std::vector<std::unique_ptr<Callback>> callbacks_;
+};
+
+// A one-shot timer of the page.
+class Timer {
+ public:
+  explicit Timer(std::function<void()> expired);
+  ~Timer() { Stop(); }
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  void Start(int milliseconds);
+  void Stop();
+
+ private:
+  Callback callback_;
+  val id_ = val::null();
+};
+
+val Document();
+val Window();
+val Element(const char* tag, const char* className);
+val Text(std::string_view text);
+// The number as CSS takes it in a custom property.
+void SetProperty(const val& element, const char* name, int value);
+
+}  // namespace web

@@ -1,0 +1,66 @@
+#include "toolkit/web/Edit.h"
+
+#include <string>
+
+namespace web {
+
+namespace {
+std::string_view FirstLine(std::string_view text) {
+  return text.substr(0, text.find_first_of("\r\n"));
+}
+
+bool Focused(const val& element) { return Document()["activeElement"].strictlyEquals(element); }
+}  // namespace
+
+Edit::Edit(const val& client, const toolkit::ControlDescription& description)
+    : input_(web::Element("input", "control edit")),
+      description_(web::Element("span", "description")),
+      tracker_(description.text) {
+  input_.set("type", val("text"));
+  input_.set("value", web::Text(description.text));
+  // Any text can be typed: no correction, completion or capitals of the browser's, and nothing
+  // kept between visits.
+  for (const char* attribute : {"autocomplete", "autocorrect", "autocapitalize"}) {
+    input_.call<void>("setAttribute", val(attribute), val("off"));
+  }
+  input_.set("spellcheck", val(false));
+  description_.set("hidden", val(true));
+  description_.set("id", val(description.name + "-description"));
+  input_.call<void>("setAttribute", val("aria-describedby"), description_["id"]);
+  client.call<void>("append", input_, description_);
+  tracker_.Bind(description.handler);
+  listeners_.On(input_, "input", [this](const val&) { tracker_.Reported(Edit::Text()); });
+  listeners_.On(input_, "paste", [this](val event) { InsertFirstLine(event, "clipboardData"); });
+  listeners_.On(input_, "drop", [this](val event) { InsertFirstLine(event, "dataTransfer"); });
+}
+
+std::string Edit::Text() const { return input_["value"].as<std::string>(); }
+
+void Edit::SetText(std::string_view text) {
+  tracker_.Write(text, [this, text] {
+    input_.set("value", web::Text(text));
+    // Only the focused box shows a caret; moving it elsewhere would cost a layout.
+    if (Focused(input_)) {
+      input_.call<void>("setSelectionRange", val(0), val(0));
+      input_.set("scrollLeft", val(0));
+    }
+  });
+}
+
+void Edit::Describe(std::string_view name, std::string_view description) {
+  input_.call<void>("setAttribute", val("aria-label"), web::Text(name));
+  description_.set("textContent", web::Text(description));
+}
+
+void Edit::InsertFirstLine(val event, const char* data) {
+  const std::string text = event[data].call<std::string>("getData", val("text/plain"));
+  const std::string_view line = FirstLine(text);
+  if (line.size() == text.size()) {
+    return;
+  }
+  event.call<void>("preventDefault");
+  input_.call<void>("focus");
+  Document().call<bool>("execCommand", val("insertText"), val(false), web::Text(line));
+}
+
+}  // namespace web

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "toolkit/ChangeTracker.h"
+#include "toolkit/Controls.h"
+#include "toolkit/web/Dom.h"
+
+namespace web {
+
+// An edit box: an <input> whose input events, which come for every user change and never for a
+// program write, feed the shared modified-flag rules.
+class Edit final : public toolkit::TEdit {
+ public:
+  // Built inside the form's client element.
+  Edit(const val& client, const toolkit::ControlDescription& description);
+
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+  bool Modified() const override { return tracker_.Modified(); }
+  void Describe(std::string_view name, std::string_view description) override;
+
+  const val& Element() const { return input_; }
+
+ private:
+  // A pasted or dropped text goes in by its first line only, as the browser's own edit, which
+  // keeps its undo.
+  void InsertFirstLine(val event, const char* data);
+
+  val input_;
+  val description_;
+  toolkit::ChangeTracker tracker_;
+  Listeners listeners_;
+};
+
+}  // namespace web

@@ -1,0 +1,118 @@
+#include "toolkit/web/SpeedButton.h"
+
+#include "toolkit/Pictures.h"
+#include "toolkit/web/Picture.h"
+
+namespace web {
+
+namespace {
+// The classic button face and highlight, of the checker that fills a face that is down.
+constexpr toolkit::Argb ButtonFace = 0xFFD4D0C8;
+constexpr toolkit::Argb Highlight = 0xFFFFFFFF;
+
+// The checker as a picture the page tiles over a face that is down, made once.
+val CheckerImage() {
+  static const val image = [] {
+    const val canvas = PictureCanvas(toolkit::CheckerTile(ButtonFace, Highlight), std::nullopt);
+    return val(std::string("url(") + canvas.call<std::string>("toDataURL") + ")");
+  }();
+  return image;
+}
+}  // namespace
+
+SpeedButton::SpeedButton(const val& client, const toolkit::ControlDescription& description,
+                         Group& group)
+    : button_(web::Element("button", "control flag")),
+      picture_(val::null()),
+      description_(web::Element("span", "description")),
+      hint_(description.hint),
+      group_(group),
+      faceWidth_(description.width),
+      faceHeight_(description.height),
+      down_(description.down),
+      click_(description.handler) {
+  const toolkit::Picture& picture = toolkit::StoredPicture(description.picture);
+  pictureWidth_ = picture.width;
+  pictureHeight_ = picture.height;
+  picture_ = PictureCanvas(picture, toolkit::TransparentColour(picture));
+  button_.set("type", val("button"));
+  // Never a tab stop, and a press leaves the focus where it is (the form sees to that).
+  button_.set("tabIndex", val(-1));
+  SetProperty(button_, "--bevel", toolkit::BevelWidth);
+  SetProperty(button_, "--picture-width", pictureWidth_);
+  SetProperty(button_, "--picture-height", pictureHeight_);
+  button_["style"].call<void>("setProperty", val("--checker"), CheckerImage());
+  description_.set("hidden", val(true));
+  description_.set("id", val(description.name + "-description"));
+  button_.call<void>("setAttribute", val("aria-describedby"), description_["id"]);
+  button_.call<void>("append", picture_);
+  client.call<void>("append", button_, description_);
+  group_.push_back(this);
+  ShowLook();
+
+  // Only a left click or a tap ends in a click on the button itself: a release outside, a right
+  // or middle button do not; assistive tools click it too.
+  listeners_.On(button_, "click", [this](const val&) { Click(); });
+  listeners_.On(button_, "pointerdown", [this](const val& event) {
+    if (event["button"].as<int>() == 0) {
+      held_ = true;
+      over_ = true;
+      // Moving out and back shows it raised and pressed again, as the pointer goes.
+      button_.call<void>("releasePointerCapture", event["pointerId"]);
+      ShowLook();
+    }
+  });
+  listeners_.On(button_, "pointerenter", [this](const val&) {
+    over_ = true;
+    ShowLook();
+  });
+  listeners_.On(button_, "pointerleave", [this](const val&) {
+    over_ = false;
+    ShowLook();
+  });
+  const auto released = [this](const val&) {
+    held_ = false;
+    ShowLook();
+  };
+  listeners_.On(Window(), "pointerup", released);
+  listeners_.On(Window(), "pointercancel", released);
+}
+
+void SpeedButton::Describe(std::string_view name, std::string_view description) {
+  button_.call<void>("setAttribute", val("aria-label"), Text(name));
+  description_.set("textContent", Text(description));
+}
+
+void SpeedButton::Click() {
+  if (!down_) {
+    for (SpeedButton* other : group_) {
+      other->SetDown(other == this);
+    }
+  }
+  if (click_) {
+    click_();
+  }
+}
+
+void SpeedButton::SetDown(bool down) {
+  down_ = down;
+  ShowLook();
+}
+
+void SpeedButton::ShowLook() {
+  button_.call<void>("setAttribute", val("aria-pressed"), val(down_ ? "true" : "false"));
+  const toolkit::FaceLook look = toolkit::LookOf(down_, held_ && over_);
+  if (shown_ == look) {
+    return;
+  }
+  shown_ = look;
+  const val classes = button_["classList"];
+  classes.call<void>("toggle", val("sunken"), val(look.sunken));
+  classes.call<void>("toggle", val("checkered"), val(look.checkered));
+  const toolkit::Offset origin =
+      toolkit::PictureOrigin(faceWidth_, faceHeight_, pictureWidth_, pictureHeight_, look);
+  SetProperty(picture_, "--x", origin.x - toolkit::BevelWidth);
+  SetProperty(picture_, "--y", origin.y - toolkit::BevelWidth);
+}
+
+}  // namespace web
