@@ -1,6 +1,7 @@
 // Times Windows programs from their start to a shown window: each run starts a program as a new
-// process and waits until it has a visible top-level window with nothing left to paint, then
-// closes it. The programs take turns run after run, so that both see the same machine.
+// process and waits until it has a visible top-level window with nothing left to paint, in it
+// or in any of its children, then closes it. The programs take turns run after run, so that
+// both see the same machine.
 // Usage: startup_timer RUNS PROGRAM...; prints one line per program: its median in ms and its
 // path.
 #include <windows.h>
@@ -18,12 +19,29 @@ struct Search {
   HWND shown;
 };
 
+BOOL CALLBACK FindUnpaintedChild(HWND child, LPARAM unpainted) {
+  if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) {
+    *reinterpret_cast<bool*>(unpainted) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Shown means painted: the window and every visible window inside it.
+bool Painted(HWND window) {
+  bool unpainted = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+  if (!unpainted) {
+    EnumChildWindows(window, FindUnpaintedChild, reinterpret_cast<LPARAM>(&unpainted));
+  }
+  return !unpainted;
+}
+
 BOOL CALLBACK FindShownWindow(HWND window, LPARAM search) {
   auto& wanted = *reinterpret_cast<Search*>(search);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   if (owner == wanted.process && GetWindow(window, GW_OWNER) == nullptr &&
-      IsWindowVisible(window) && !GetUpdateRect(window, nullptr, FALSE)) {
+      IsWindowVisible(window) && Painted(window)) {
     wanted.shown = window;
     return FALSE;
   }
