@@ -1,0 +1,162 @@
+"""What the page tests share: the built page served on localhost, a headless Chromium driven by
+selenium with real key, mouse and touch input, and a few readings of the page."""
+import functools
+import http.server
+import os
+import pathlib
+import shutil
+import tempfile
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+BUILD = pathlib.Path(os.environ.get("SIGHTMERE_WEB_BUILD", ROOT / "build-web"))
+PAGE = BUILD / "page"
+SINGLE_FILE = BUILD / "Sightmere.html"
+SCREENSHOTS = BUILD / "screenshots"
+
+FIELDS = ("Altitude1", "Distance1", "Altitude2", "Distance2", "Distance3")
+# What one waits for at most; the page answers within a frame, this is only a bound.
+PATIENCE = 10
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """The page folder served on 127.0.0.1, on a port of the system's choosing."""
+
+    def __init__(self, folder=PAGE):
+        handler = functools.partial(QuietHandler, directory=str(folder))
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+        self.origin = "http://localhost:%d" % self.httpd.server_address[1]
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def chromium():
+    """Debian's Chromium, or the one named by SIGHTMERE_CHROMIUM."""
+    return os.environ.get("SIGHTMERE_CHROMIUM") or shutil.which("chromium") or "/usr/bin/chromium"
+
+
+def start_browser(width=800, height=600, mobile=False):
+    profile = tempfile.mkdtemp(prefix="sightmere-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = chromium()
+    # The machine's network is closed: nothing but the page is asked for.
+    for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--user-data-dir=" + profile,
+                     "--window-size=%d,%d" % (width, height), "--lang=en-US"):
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or
+                                              "/usr/bin/chromedriver"), options=options)
+    driver.profile_folder = profile
+    if mobile:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": True, "maxTouchPoints": 1})
+    return driver
+
+
+def stop_browser(driver):
+    driver.quit()
+    shutil.rmtree(driver.profile_folder, ignore_errors=True)
+
+
+class PageTest(unittest.TestCase):
+    """A fresh visit of the served page for every test; the browser lives for the class."""
+
+    width, height, mobile = 800, 600, False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.driver = start_browser(cls.width, cls.height, cls.mobile)
+
+    @classmethod
+    def tearDownClass(cls):
+        stop_browser(cls.driver)
+        cls.server.stop()
+
+    def setUp(self):
+        self.open(self.server.origin + "/")
+
+    def open(self, url):
+        self.driver.get(url)
+        WebDriverWait(self.driver, PATIENCE).until(
+            lambda d: d.execute_script(
+                "const f = document.querySelector('.form');"
+                " return f !== null && !f.hidden && document.activeElement.id === 'Altitude1'"))
+
+    # Readings of the page.
+    def element(self, name):
+        return self.driver.find_element(By.ID, name)
+
+    def values(self):
+        return tuple(self.element(name).get_property("value") for name in FIELDS)
+
+    def focused(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def selection(self):
+        return tuple(self.driver.execute_script(
+            "const e = document.activeElement; return [e.selectionStart, e.selectionEnd]"))
+
+    def dialog_open(self):
+        return self.driver.execute_script("return document.querySelector('dialog.error').open")
+
+    def wait_for(self, condition, message=""):
+        WebDriverWait(self.driver, PATIENCE).until(lambda d: condition(), message)
+
+    # Real input.
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def click(self, name, button="left"):
+        actions = ActionChains(self.driver)
+        target = self.element(name)
+        if button == "left":
+            actions.click(target)
+        else:
+            actions.context_click(target)
+        actions.perform()
+
+    def tap(self, name, offset=(0, 0)):
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to(self.element(name), *offset).pointer_down().pointer_up()
+        actions.perform()
+
+    def select_all(self):
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(
+            Keys.CONTROL).perform()
+
+    def type_into(self, name, text):
+        """Clicks into the field, selects its whole text with the keyboard and types over it."""
+        self.click(name)
+        self.select_all()
+        self.keys(text)
