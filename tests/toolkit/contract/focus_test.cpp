@@ -1,0 +1,57 @@
+// The keyboard focus: the first field of the tab order has it when the form shows, and the tab
+// key visits the edit boxes in their tab order, selecting the text of each box it enters.
+#include <iterator>
+#include <string>
+
+#include "toolkit/contract/contract_form.h"
+
+namespace contract {
+
+namespace {
+
+using FocusTest = ContractTest;
+
+Selection Whole(const toolkit::TEdit& edit) { return {0, static_cast<int>(edit.Text().size())}; }
+
+TEST_F(FocusTest, TheFirstFieldOfTheTabOrderStartsWithTheFocusAndItsTextSelected) {
+  EXPECT_EQ(Focused(), "First");
+  EXPECT_EQ(user.SelectionOf(Edit("First")), Whole(Edit("First")));
+}
+
+struct Direction {
+  const char* name;
+  bool backwards;
+};
+
+class TabTest : public FocusTest, public ::testing::WithParamInterface<Direction> {};
+
+TEST_P(TabTest, VisitsTheEditBoxesInTheirTabOrderAndWrapsSelectingEachText) {
+  Edit("First").SetText("100");
+  Edit("Second").SetText("35.7");
+  Edit("Third").SetText("47.0");
+  const int count = static_cast<int>(std::size(Edits));
+  const int step = GetParam().backwards ? count - 1 : 1;
+  for (int visit = 1; visit <= 2 * count; ++visit) {
+    user.PressTab(GetParam().backwards);
+    const char* expected = Edits[(visit * step) % count];
+    ASSERT_EQ(Focused(), expected) << "after " << visit << " presses";
+    EXPECT_EQ(user.SelectionOf(Edit(expected)), Whole(Edit(expected))) << expected;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, TabTest,
+                         ::testing::Values(Direction{"Tab", false}, Direction{"ShiftTab", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FocusTest, ClicksOnTheButtonsAndTheLinkLeaveTheFocusWhereItWas) {
+  user.PressTab(false);
+  for (const char* button : Buttons) {
+    user.Click(Button(button));
+  }
+  user.Click(Label("Link"));
+  EXPECT_EQ(Focused(), "Second");
+}
+
+}  // namespace
+
+}  // namespace contract

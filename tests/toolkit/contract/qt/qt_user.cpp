@@ -1,0 +1,214 @@
+// The user of the Qt toolkit: Qt Test's key and mouse events, the application's clipboard, and
+// the widgets read back, on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <utility>
+
+#include "support/show_active.h"
+#include "toolkit/contract/qt/address_recorder.h"
+#include "toolkit/contract/user.h"
+
+namespace contract {
+
+namespace {
+
+QWidget& WidgetOf(const toolkit::TControl& control) {
+  return dynamic_cast<QWidget&>(const_cast<toolkit::TControl&>(control));
+}
+
+QLineEdit& BoxOf(const toolkit::TEdit& edit) { return dynamic_cast<QLineEdit&>(WidgetOf(edit)); }
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+Qt::MouseButton QtButton(MouseButton button) {
+  switch (button) {
+    case MouseButton::Left:
+      return Qt::LeftButton;
+    case MouseButton::Right:
+      return Qt::RightButton;
+    case MouseButton::Middle:
+      break;
+  }
+  return Qt::MiddleButton;
+}
+
+// Mouse input goes through the window, as the system delivers it: Qt itself then finds the
+// widget under the pointer, grabs the mouse for it and makes double clicks.
+QWindow* WindowOf(const QWidget& widget) { return widget.window()->windowHandle(); }
+QPoint InWindow(const QWidget& widget, QPoint at) { return widget.mapTo(widget.window(), at); }
+QPoint Inside(const QWidget& widget) { return InWindow(widget, widget.rect().center()); }
+QPoint Outside(const QWidget& widget) {
+  return InWindow(widget, {widget.width() + 4, widget.height() / 2});
+}
+
+std::vector<QMessageBox*> ShownBoxes() {
+  std::vector<QMessageBox*> boxes;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(window); box != nullptr && box->isVisible()) {
+      boxes.push_back(box);
+    }
+  }
+  return boxes;
+}
+
+class QtUser : public User {
+ public:
+  void Show(toolkit::TForm& form) override {
+    ASSERT_TRUE(ShowActive(dynamic_cast<QWidget&>(form)));
+  }
+
+  void ProcessEvents() override { QCoreApplication::processEvents(); }
+
+  void Type(toolkit::TEdit& edit, std::string_view text) override {
+    for (const QChar character : FromUtf8(text)) {
+      // Qt Test names keys for ASCII only; other characters come as the text of a key.
+      if (character.unicode() < 0x80) {
+        QTest::keyClick(&BoxOf(edit), character.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Click, &BoxOf(edit), Qt::Key_unknown, QString(character),
+                            Qt::NoModifier);
+      }
+    }
+  }
+
+  void Press(toolkit::TEdit& edit, Key key) override {
+    static constexpr Qt::Key Keys[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Backspace,
+                                       Qt::Key_Delete};
+    QTest::keyClick(&BoxOf(edit), Keys[static_cast<int>(key)]);
+  }
+
+  void Press(toolkit::TEdit& edit, Shortcut shortcut) override {
+    static constexpr Qt::Key Keys[] = {Qt::Key_A, Qt::Key_X, Qt::Key_V, Qt::Key_Z};
+    QTest::keyClick(&BoxOf(edit), Keys[static_cast<int>(shortcut)], Qt::ControlModifier);
+  }
+
+  void SetClipboard(std::string_view text) override {
+    QGuiApplication::clipboard()->setText(FromUtf8(text));
+  }
+
+  void PressTab(bool backwards) override {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+
+  const toolkit::TEdit* FocusedEdit() override {
+    return dynamic_cast<const toolkit::TEdit*>(QApplication::focusWidget());
+  }
+
+  Selection SelectionOf(const toolkit::TEdit& edit) override {
+    const QLineEdit& box = BoxOf(edit);
+    if (!box.hasSelectedText()) {
+      return {box.cursorPosition(), box.cursorPosition()};
+    }
+    return {box.selectionStart(), box.selectionEnd()};
+  }
+
+  int FirstShownCharacter(const toolkit::TEdit& edit) override {
+    QLineEdit& box = BoxOf(edit);
+    // The box scrolls its text when it paints it.
+    box.repaint();
+    return box.cursorPositionAt({box.contentsRect().left() + 1, box.height() / 2});
+  }
+
+  void Press(toolkit::TControl& control, MouseButton button) override {
+    const QWidget& widget = WidgetOf(control);
+    QTest::mousePress(WindowOf(widget), QtButton(button), {}, Inside(widget));
+  }
+
+  void Release(toolkit::TControl& control, MouseButton button, bool inside) override {
+    const QWidget& widget = WidgetOf(control);
+    const QPoint at = inside ? Inside(widget) : Outside(widget);
+    if (!inside) {
+      QTest::mouseMove(WindowOf(widget), at);
+    }
+    QTest::mouseRelease(WindowOf(widget), QtButton(button), {}, at);
+  }
+
+  void DoubleClick(toolkit::TControl& control) override {
+    const QWidget& widget = WidgetOf(control);
+    QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, Inside(widget));
+  }
+
+  Bounds BoundsOf(const toolkit::TLabel& label) override {
+    const QRect shown = WidgetOf(label).geometry();
+    return {shown.left(), shown.top(), shown.width(), shown.height()};
+  }
+
+  Bounds ExtentIn(const toolkit::TLabel& label, std::string_view text) override {
+    const QFontMetrics metrics(WidgetOf(label).font());
+    return {0, 0, metrics.horizontalAdvance(FromUtf8(text)), metrics.height()};
+  }
+
+  std::vector<ErrorBox> ShownErrorBoxes() override {
+    std::vector<ErrorBox> shown;
+    for (const QMessageBox* box : ShownBoxes()) {
+      shown.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
+    }
+    return shown;
+  }
+
+  std::vector<std::vector<ErrorBox>> CloseErrorBoxes(
+      const std::function<void()>& act, const std::function<void()>& whileFirstShows) override {
+    std::vector<std::vector<ErrorBox>> seen;
+    std::function<void()> pending = whileFirstShows;
+    // The boxes run loops of their own, inside which the timer still fires.
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      const std::vector<QMessageBox*> boxes = ShownBoxes();
+      if (boxes.empty()) {
+        return;
+      }
+      if (pending) {
+        std::exchange(pending, {})();
+        return;
+      }
+      seen.push_back(ShownErrorBoxes());
+      auto* active = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QMessageBox* box = active != nullptr ? active : boxes.back();
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    closer.start();
+    act();
+    std::size_t before = 0;
+    do {
+      before = seen.size();
+      ProcessEvents();
+    } while (seen.size() != before);
+    return seen;
+  }
+
+  std::vector<std::string> TakeOpenedAddresses() override {
+    return std::exchange(recorder_.opened, {});
+  }
+
+ private:
+  AddressRecorder recorder_;
+};
+
+}  // namespace
+
+Session StartSession() {
+  // Tests need no display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  Session session;
+  session.application = toolkit::CreateApplication();
+  session.user = std::make_unique<QtUser>();
+  return session;
+}
+
+}  // namespace contract

@@ -1,0 +1,251 @@
+// The user of the Win32 toolkit: the window messages the system sends a control for keys and
+// clicks, the system clipboard, and the native controls read back.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <utility>
+
+#include "support/win32/input.h"
+#include "support/win32/shown_text.h"
+#include "toolkit/contract/user.h"
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/Control.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/Text.h"
+
+namespace contract {
+
+namespace {
+
+// The control of a message box that holds its text.
+constexpr int MessageBoxTextId = 0xFFFF;
+
+HWND HandleOf(const toolkit::TControl& control) {
+  return dynamic_cast<const win32::Control&>(control).Handle();
+}
+
+HWND FormOf(HWND control) { return GetAncestor(control, GA_ROOT); }
+
+// The messages of each mouse button's press and release, and the flag of its being held.
+struct ButtonMessages {
+  UINT down;
+  UINT up;
+  WPARAM held;
+};
+
+ButtonMessages MessagesOf(MouseButton button) {
+  switch (button) {
+    case MouseButton::Left:
+      return {WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON};
+    case MouseButton::Right:
+      return {WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON};
+    case MouseButton::Middle:
+      break;
+  }
+  return {WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON};
+}
+
+POINT Inside(HWND control) {
+  RECT client;
+  GetClientRect(control, &client);
+  return {client.right / 2, client.bottom / 2};
+}
+
+POINT Outside(HWND control) {
+  RECT client;
+  GetClientRect(control, &client);
+  return {client.right + 4, client.bottom / 2};
+}
+
+void Send(HWND control, UINT message, WPARAM keys, POINT at) {
+  SendMessageW(control, message, keys, MAKELPARAM(at.x, at.y));
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+BOOL CALLBACK CollectBox(HWND window, LPARAM boxes) {
+  if (ClassOf(window) == L"#32770" && IsWindowVisible(window)) {
+    reinterpret_cast<std::vector<HWND>*>(boxes)->push_back(window);
+  }
+  return TRUE;
+}
+
+std::vector<HWND> ShownBoxes() {
+  std::vector<HWND> boxes;
+  EnumThreadWindows(GetCurrentThreadId(), CollectBox, reinterpret_cast<LPARAM>(&boxes));
+  return boxes;
+}
+
+// What a tick of the timer inside the message boxes' loops does.
+std::function<void()> onTick;
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+  if (onTick) {
+    onTick();
+  }
+}
+
+class Win32User : public User {
+ public:
+  explicit Win32User(win32::Application& application) {
+    application.SetShell(
+        [this](HWND, const std::wstring& address) { opened_.push_back(win32::Narrow(address)); });
+  }
+
+  void Show(toolkit::TForm& form) override {
+    dynamic_cast<win32::Form&>(form).Show();
+    ProcessEvents();
+  }
+
+  void ProcessEvents() override { win32::Application::ProcessMessages(); }
+
+  void Type(toolkit::TEdit& edit, std::string_view text) override {
+    input::Type(HandleOf(edit), win32::Widen(text));
+  }
+
+  void Press(toolkit::TEdit& edit, Key key) override {
+    static constexpr WPARAM Keys[] = {VK_HOME, VK_END, VK_LEFT, VK_BACK, VK_DELETE};
+    if (key == Key::Backspace) {
+      // The system turns the key into its character, which the box acts on.
+      input::Type(HandleOf(edit), L"\b");
+      return;
+    }
+    input::Key(HandleOf(edit), Keys[static_cast<int>(key)]);
+  }
+
+  void Press(toolkit::TEdit& edit, Shortcut shortcut) override {
+    // The control characters the system makes of Ctrl+A, Ctrl+X, Ctrl+V and Ctrl+Z.
+    static constexpr wchar_t Characters[] = {0x01, 0x18, 0x16, 0x1A};
+    input::Type(HandleOf(edit), std::wstring(1, Characters[static_cast<int>(shortcut)]));
+  }
+
+  void SetClipboard(std::string_view text) override { input::SetClipboardText(win32::Widen(text)); }
+
+  void PressTab(bool backwards) override {
+    ASSERT_NE(GetFocus(), nullptr);
+    input::Key(GetFocus(), VK_TAB, backwards);
+  }
+
+  const toolkit::TEdit* FocusedEdit() override {
+    return dynamic_cast<const toolkit::TEdit*>(win32::Control::FromHandle(GetFocus()));
+  }
+
+  Selection SelectionOf(const toolkit::TEdit& edit) override {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(HandleOf(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return {static_cast<int>(start), static_cast<int>(end)};
+  }
+
+  int FirstShownCharacter(const toolkit::TEdit& edit) override {
+    // For a single-line box, the first visible character.
+    return static_cast<int>(SendMessageW(HandleOf(edit), EM_GETFIRSTVISIBLELINE, 0, 0));
+  }
+
+  void Press(toolkit::TControl& control, MouseButton button) override {
+    const ButtonMessages messages = MessagesOf(button);
+    HWND handle = HandleOf(control);
+    Send(handle, messages.down, messages.held, Inside(handle));
+  }
+
+  void Release(toolkit::TControl& control, MouseButton button, bool inside) override {
+    const ButtonMessages messages = MessagesOf(button);
+    HWND handle = HandleOf(control);
+    const POINT at = inside ? Inside(handle) : Outside(handle);
+    if (!inside) {
+      Send(handle, WM_MOUSEMOVE, messages.held, at);
+    }
+    Send(handle, messages.up, 0, at);
+  }
+
+  void DoubleClick(toolkit::TControl& control) override {
+    HWND handle = HandleOf(control);
+    // The system makes the second press a double click only for classes that ask for it.
+    const bool doubleClicks = (GetClassLongPtrW(handle, GCL_STYLE) & CS_DBLCLKS) != 0;
+    Send(handle, WM_LBUTTONDOWN, MK_LBUTTON, Inside(handle));
+    Send(handle, WM_LBUTTONUP, 0, Inside(handle));
+    Send(handle, doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, Inside(handle));
+    Send(handle, WM_LBUTTONUP, 0, Inside(handle));
+  }
+
+  Bounds BoundsOf(const toolkit::TLabel& label) override {
+    HWND handle = HandleOf(label);
+    const RECT shown = BoundsIn(FormOf(handle), handle);
+    return {shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top};
+  }
+
+  Bounds ExtentIn(const toolkit::TLabel& label, std::string_view text) override {
+    HWND handle = HandleOf(label);
+    const std::wstring wide = win32::Widen(text);
+    HDC dc = GetDC(handle);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(handle, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(handle, dc);
+    return {0, 0, extent.cx, extent.cy};
+  }
+
+  std::vector<ErrorBox> ShownErrorBoxes() override {
+    std::vector<ErrorBox> shown;
+    for (HWND box : ShownBoxes()) {
+      shown.push_back({ShownText(box), ShownText(GetDlgItem(box, MessageBoxTextId))});
+    }
+    return shown;
+  }
+
+  std::vector<std::vector<ErrorBox>> CloseErrorBoxes(
+      const std::function<void()>& act, const std::function<void()>& whileFirstShows) override {
+    std::vector<std::vector<ErrorBox>> seen;
+    std::function<void()> pending = whileFirstShows;
+    // The boxes run loops of their own, which dispatch the thread's timer.
+    onTick = [&] {
+      const std::vector<HWND> boxes = ShownBoxes();
+      if (boxes.empty()) {
+        return;
+      }
+      if (pending) {
+        std::exchange(pending, {})();
+        return;
+      }
+      seen.push_back(ShownErrorBoxes());
+      HWND active = GetActiveWindow();
+      HWND box = ClassOf(active) == L"#32770" ? active : boxes.front();
+      SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+    };
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, Tick);
+    act();
+    std::size_t before = 0;
+    do {
+      before = seen.size();
+      ProcessEvents();
+    } while (seen.size() != before);
+    KillTimer(nullptr, timer);
+    onTick = {};
+    return seen;
+  }
+
+  std::vector<std::string> TakeOpenedAddresses() override { return std::exchange(opened_, {}); }
+
+ private:
+  std::vector<std::string> opened_;
+};
+
+}  // namespace
+
+Session StartSession() {
+  Session session;
+  session.application = toolkit::CreateApplication();
+  session.user =
+      std::make_unique<Win32User>(dynamic_cast<win32::Application&>(*session.application));
+  return session;
+}
+
+}  // namespace contract
