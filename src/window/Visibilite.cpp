@@ -27,31 +27,34 @@ void WriteField(toolkit::TEdit& field, calc::Extended value, int decimals) {
 
 }  // namespace
 
-struct TForm1::Captions {
+// Everything that follows the window's language: the captions the flags switch, the language of
+// the toolkit's own texts, and what a screen reader adds to a field's name (its unit and what it
+// gives) and to a flag's.
+struct Language {
   std::string_view heights;
   std::string_view distances;
   std::string_view observer;
   std::string_view observedPoint;
   std::string_view total;
   std::string_view linkHint;
-};
-
-// What follows the window's language beyond its captions: the language of the toolkit's own
-// texts, and what a screen reader adds to a field's name (its unit and what it gives) and to a
-// flag's.
-struct LanguageExtras {
   std::string_view standardTextLanguage;
-  std::string_view observerHeight;
-  std::string_view observerDistance;
-  std::string_view observedHeight;
-  std::string_view observedDistance;
-  std::string_view total;
-  std::string_view frenchFlag;
-  std::string_view englishFlag;
+  std::string_view observerHeightDescription;
+  std::string_view observerDistanceDescription;
+  std::string_view observedHeightDescription;
+  std::string_view observedDistanceDescription;
+  std::string_view totalDescription;
+  std::string_view frenchFlagDescription;
+  std::string_view englishFlagDescription;
 };
 
 namespace {
-constexpr LanguageExtras FrenchExtras = {
+constexpr Language French = {
+    "Hauteur en m",
+    "Distance de l'horizon en km",
+    "Observateur",
+    "Point observé",
+    "Distance totale en km",
+    "Aller sur le site Internet",
     "fr",
     "En mètres. Donne la distance de l'horizon de l'observateur.",
     "En kilomètres. Donne la hauteur de l'observateur.",
@@ -62,7 +65,13 @@ constexpr LanguageExtras FrenchExtras = {
     "Affiche la fenêtre en français.",
     "Affiche la fenêtre en anglais.",
 };
-constexpr LanguageExtras EnglishExtras = {
+constexpr Language English = {
+    "Height in m",
+    "Distance of the horizon in km",
+    "Observer",
+    "Observed point",
+    "Total distance in km",
+    "Go to the Internet site",
     "en",
     "In metres. Gives the observer's distance of the horizon.",
     "In kilometres. Gives the observer's height.",
@@ -77,14 +86,14 @@ constexpr LanguageExtras EnglishExtras = {
 
 toolkit::FormDescription TForm1::Description() {
   return VisibiliteForm({
-      .Altitude1Change = [this] { Altitude1Change(); },
-      .Distance1Change = [this] { Distance1Change(); },
-      .Altitude2Change = [this] { Altitude2Change(); },
-      .Distance2Change = [this] { Distance2Change(); },
-      .LienWebClick = [this] { LienWebClick(); },
-      .Distance3Change = [this] { Distance3Change(); },
-      .BoutonEnClick = [this] { BoutonEnClick(); },
-      .BoutonFrClick = [this] { BoutonFrClick(); },
+      .Altitude1Change = Guarded(&TForm1::Altitude1Change),
+      .Distance1Change = Guarded(&TForm1::Distance1Change),
+      .Altitude2Change = Guarded(&TForm1::Altitude2Change),
+      .Distance2Change = Guarded(&TForm1::Distance2Change),
+      .LienWebClick = Guarded(&TForm1::LienWebClick),
+      .Distance3Change = Guarded(&TForm1::Distance3Change),
+      .BoutonEnClick = Guarded(&TForm1::BoutonEnClick),
+      .BoutonFrClick = Guarded(&TForm1::BoutonFrClick),
   });
 }
 
@@ -105,13 +114,16 @@ TForm1::TForm1(toolkit::TApplication& application)
   BoutonEn = &form_->SpeedButton("BoutonEn");
   LabObs = &form_->Label("LabObs");
   LabPoint = &form_->Label("LabPoint");
-  FollowLanguage(FrenchExtras);
+  FollowLanguage(French);
 }
 
-template <typename Handler>
-void TForm1::RunHandler(Handler&& handler) {
+toolkit::Handler TForm1::Guarded(void (TForm1::*handler)()) {
+  return [this, handler] { RunHandler(handler); };
+}
+
+void TForm1::RunHandler(void (TForm1::*handler)()) {
   try {
-    handler();
+    (this->*handler)();
   } catch (const std::exception& exception) {
     // The next calculation starts from a clean unit, whatever the fault left in it.
     calc::LoadFloatingPointSetting();
@@ -120,74 +132,54 @@ void TForm1::RunHandler(Handler&& handler) {
 }
 
 void TForm1::Altitude1Change() {
-  RunHandler([this] {
-    ConvertSide(*Altitude1, *Distance1, calc::TangentDistanceKm, DistanceDecimals, SideObserver);
-  });
+  ConvertSide(*Altitude1, *Distance1, calc::TangentDistanceKm, DistanceDecimals, SideObserver);
 }
 
 void TForm1::Distance1Change() {
-  RunHandler([this] {
-    ConvertSide(*Distance1, *Altitude1, calc::HeightForDistanceM, HeightDecimals, SideObserver);
-  });
+  ConvertSide(*Distance1, *Altitude1, calc::HeightForDistanceM, HeightDecimals, SideObserver);
 }
 
 void TForm1::Altitude2Change() {
-  RunHandler([this] {
-    ConvertSide(*Altitude2, *Distance2, calc::TangentDistanceKm, DistanceDecimals,
-                SideObservedPoint);
-  });
+  ConvertSide(*Altitude2, *Distance2, calc::TangentDistanceKm, DistanceDecimals, SideObservedPoint);
 }
 
 void TForm1::Distance2Change() {
-  RunHandler([this] {
-    ConvertSide(*Distance2, *Altitude2, calc::HeightForDistanceM, HeightDecimals,
-                SideObservedPoint);
-  });
+  ConvertSide(*Distance2, *Altitude2, calc::HeightForDistanceM, HeightDecimals, SideObservedPoint);
 }
 
 void TForm1::LienWebClick() {
   // The system's answer is ignored: if no browser starts, the click has no effect.
-  application_.OpenAddress(WebAddress);
+  application_.OpenAddress(std::string("http://") + WebAddress);
 }
 
 void TForm1::Distance3Change() {
-  RunHandler([this] {
-    if (!Distance3->Modified()) {
-      return;
-    }
-    const calc::FieldNumber total = ReadField(*Distance3);
-    if (!total.accepted()) {
-      return;
-    }
-    // The side edited last stays fixed; the other side takes the remainder.
-    const bool observerFixed = LastEditedSide == SideObserver;
-    toolkit::TEdit& fixedDistance = observerFixed ? *Distance1 : *Distance2;
-    toolkit::TEdit& solvedDistance = observerFixed ? *Distance2 : *Distance1;
-    toolkit::TEdit& solvedHeight = observerFixed ? *Altitude2 : *Altitude1;
-    const calc::FieldNumber known = ReadField(fixedDistance);
-    if (!known.accepted()) {
-      return;
-    }
-    const double remainder = calc::RemainderKm(total.value, known.value);
-    if (remainder < 0) {
-      return;
-    }
-    WriteField(solvedDistance, remainder, DistanceDecimals);
-    WriteField(solvedHeight, calc::HeightForDistanceM(remainder), HeightDecimals);
-  });
+  if (!Distance3->Modified()) {
+    return;
+  }
+  const calc::FieldNumber total = ReadField(*Distance3);
+  if (!total.accepted()) {
+    return;
+  }
+  // The side edited last stays fixed; the other side takes the remainder.
+  const bool observerFixed = LastEditedSide == SideObserver;
+  toolkit::TEdit& fixedDistance = observerFixed ? *Distance1 : *Distance2;
+  toolkit::TEdit& solvedDistance = observerFixed ? *Distance2 : *Distance1;
+  toolkit::TEdit& solvedHeight = observerFixed ? *Altitude2 : *Altitude1;
+  const calc::FieldNumber known = ReadField(fixedDistance);
+  if (!known.accepted()) {
+    return;
+  }
+  const double remainder = calc::RemainderKm(total.value, known.value);
+  if (remainder < 0) {
+    return;
+  }
+  WriteField(solvedDistance, remainder, DistanceDecimals);
+  WriteField(solvedHeight, calc::HeightForDistanceM(remainder), HeightDecimals);
 }
 
-void TForm1::BoutonEnClick() {
-  SetCaptions({"Height in m", "Distance of the horizon in km", "Observer", "Observed point",
-               "Total distance in km", "Go to the Internet site"},
-              EnglishExtras);
-}
+void TForm1::BoutonEnClick() { SetLanguage(English); }
 
-void TForm1::BoutonFrClick() {
-  SetCaptions({"Hauteur en m", "Distance de l'horizon en km", "Observateur", "Point observé",
-               "Distance totale en km", "Aller sur le site Internet"},
-              FrenchExtras);
-}
+void TForm1::BoutonFrClick() { SetLanguage(French); }
 
 void TForm1::UpdateTotal() {
   const calc::FieldNumber d1 = ReadField(*Distance1);
@@ -212,37 +204,37 @@ void TForm1::ConvertSide(toolkit::TEdit& edited, toolkit::TEdit& partner, double
   LastEditedSide = side;
 }
 
-void TForm1::SetCaptions(const Captions& captions, const LanguageExtras& extras) {
-  LabHaut->SetCaption(captions.heights);
-  LabDist->SetCaption(captions.distances);
-  LabObs->SetCaption(captions.observer);
-  LabPoint->SetCaption(captions.observedPoint);
-  LabTot->SetCaption(captions.total);
-  LienWeb->SetHint(captions.linkHint);
-  FollowLanguage(extras);
+void TForm1::SetLanguage(const Language& language) {
+  LabHaut->SetCaption(language.heights);
+  LabDist->SetCaption(language.distances);
+  LabObs->SetCaption(language.observer);
+  LabPoint->SetCaption(language.observedPoint);
+  LabTot->SetCaption(language.total);
+  LienWeb->SetHint(language.linkHint);
+  FollowLanguage(language);
 }
 
-void TForm1::FollowLanguage(const LanguageExtras& extras) {
-  application_.SetStandardTextLanguage(extras.standardTextLanguage);
-  DescribeForScreenReaders(extras);
+void TForm1::FollowLanguage(const Language& language) {
+  application_.SetStandardTextLanguage(language.standardTextLanguage);
+  DescribeForScreenReaders(language);
 }
 
-void TForm1::DescribeForScreenReaders(const LanguageExtras& descriptions) {
+void TForm1::DescribeForScreenReaders(const Language& language) {
   const auto describeField = [](toolkit::TEdit& field, const toolkit::TLabel& row,
                                 const toolkit::TLabel* column, std::string_view description) {
     const std::string name = column ? row.Caption() + ", " + column->Caption() : row.Caption();
     field.Describe(name, description);
   };
-  describeField(*Altitude1, *LabHaut, LabObs, descriptions.observerHeight);
-  describeField(*Distance1, *LabDist, LabObs, descriptions.observerDistance);
-  describeField(*Altitude2, *LabHaut, LabPoint, descriptions.observedHeight);
-  describeField(*Distance2, *LabDist, LabPoint, descriptions.observedDistance);
-  describeField(*Distance3, *LabTot, nullptr, descriptions.total);
+  describeField(*Altitude1, *LabHaut, LabObs, language.observerHeightDescription);
+  describeField(*Distance1, *LabDist, LabObs, language.observerDistanceDescription);
+  describeField(*Altitude2, *LabHaut, LabPoint, language.observedHeightDescription);
+  describeField(*Distance2, *LabDist, LabPoint, language.observedDistanceDescription);
+  describeField(*Distance3, *LabTot, nullptr, language.totalDescription);
   // A label says all in its name.
   for (toolkit::TLabel* label : {LabHaut, LabDist, LabObs, LabPoint, LabTot, Label7, Label8}) {
     label->Describe(label->Caption(), {});
   }
   LienWeb->Describe(LienWeb->Caption(), LienWeb->Hint());
-  BoutonFr->Describe(BoutonFr->Hint(), descriptions.frenchFlag);
-  BoutonEn->Describe(BoutonEn->Hint(), descriptions.englishFlag);
+  BoutonFr->Describe(BoutonFr->Hint(), language.frenchFlagDescription);
+  BoutonEn->Describe(BoutonEn->Hint(), language.englishFlagDescription);
 }

@@ -7,10 +7,11 @@
 
 // Which side a typed total is solved for: the side not edited last.
 enum : std::int32_t { SideObserver = 1, SideObservedPoint = 2 };
+// A global as in the design: the unit variable that every handler shares.
 extern std::int32_t LastEditedSide;
 
-// What follows the window's language beyond its captions, in one language.
-struct LanguageExtras;
+// The captions and everything else that follows the window's language, in one language.
+struct Language;
 
 // The one window: five coupled number fields, the language flags and the web link. It is built by
 // whichever toolkit the program runs on, from the one form description in VisibiliteForm.cpp.
@@ -22,8 +23,6 @@ class TForm1 {
   toolkit::TForm& Form() const { return *form_; }
 
  private:
-  struct Captions;
-
   // The components, found by name in the built form.
   toolkit::TEdit* Altitude1 = nullptr;
   toolkit::TEdit* Distance1 = nullptr;
@@ -57,19 +56,21 @@ class TForm1 {
   // A height or tangent distance typed on one side: converts it into the side's other field.
   void ConvertSide(toolkit::TEdit& edited, toolkit::TEdit& partner, double (*convert)(double),
                    int partnerDecimals, std::int32_t side);
+  // A handler as the form binds it, run inside RunHandler.
+  toolkit::Handler Guarded(void (TForm1::*handler)());
   // A fault ends the handler where it arises; the application reports it after the event has
   // been processed, never through the toolkit's frames.
-  template <typename Handler>
-  void RunHandler(Handler&& handler);
-  void SetCaptions(const Captions& captions, const LanguageExtras& extras);
+  void RunHandler(void (TForm1::*handler)());
+  void SetLanguage(const Language& language);
   // The toolkit's own texts and what screen readers hear follow the captions' language.
-  void FollowLanguage(const LanguageExtras& extras);
+  void FollowLanguage(const Language& language);
   // A field is announced by its row and column, with its unit and what it gives as its
   // description.
-  void DescribeForScreenReaders(const LanguageExtras& descriptions);
+  void DescribeForScreenReaders(const Language& language);
 
   toolkit::TApplication& application_;
   std::unique_ptr<toolkit::TForm> form_;
 };
 
+// A global as in the design: the global form pointer through which other units reach the window.
 extern TForm1* Form1;

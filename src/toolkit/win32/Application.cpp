@@ -21,7 +21,8 @@ void OpenWithShell(HWND owner, const std::wstring& address) {
 
 }  // namespace
 
-Application::Application() : shell_(OpenWithShell) {
+Application::Application()
+    : reports_([this](const std::string& text) { ShowBox(text); }), shell_(OpenWithShell) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
@@ -78,38 +79,25 @@ void Application::Dispatch(MSG& message) {
 }
 
 void Application::HandleException(const std::exception& exception) {
-  reports_.push_back(Widen(exception.what()) + L".");
+  reports_.Add(exception);
   PostMessageW(window_, ShowReportMessage, 0, 0);
 }
 
-void Application::ShowReports() {
-  // One box at a time: reports raised while a box is shown wait for it to close.
-  if (showingReport_) {
-    return;
-  }
-  showingReport_ = true;
-  while (!reports_.empty()) {
-    const std::wstring text = std::move(reports_.front());
-    reports_.pop_front();
-    // Owned by the active window of the program, which it disables while it is shown and
-    // activates again afterwards.
-    HWND active = GetActiveWindow();
-    HWND owner = active != nullptr ? active : mainWindow_;
-    MessageBoxW(owner, text.c_str(), title_.c_str(), MB_ICONSTOP | MB_OK | MB_APPLMODAL);
-  }
-  showingReport_ = false;
+void Application::ShowBox(const std::string& text) const {
+  // Owned by the active window of the program, which it disables while it is shown and
+  // activates again afterwards.
+  HWND active = GetActiveWindow();
+  HWND owner = active != nullptr ? active : mainWindow_;
+  MessageBoxW(owner, Widen(text).c_str(), title_.c_str(), MB_ICONSTOP | MB_OK | MB_APPLMODAL);
 }
 
-void Application::OpenAddress(std::string_view address) {
-  const bool hasScheme = address.find("://") != std::string_view::npos;
-  shell_(mainWindow_, Widen(hasScheme ? std::string(address) : "http://" + std::string(address)));
-}
+void Application::OpenAddress(std::string_view url) { shell_(mainWindow_, Widen(url)); }
 
 LRESULT CALLBACK Application::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == ShowReportMessage) {
     if (auto* application =
             reinterpret_cast<Application*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-      application->ShowReports();
+      application->reports_.ShowQueued();
     }
     return 0;
   }

@@ -2,24 +2,24 @@
 
 #include <windows.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 
 #include "toolkit/Controls.h"
+#include "toolkit/ErrorQueue.h"
 
 namespace win32 {
 
 class Form;
 
-// The application object on Win32: loads the floating-point setting, builds forms, runs the
-// message loop, shows the central error report through MessageBoxW and hands web addresses to
-// the shell. A hidden message-only window of its own receives the reports to show, so they are
-// shown once the event that raised them has been processed, in any message loop.
+// The application object on Win32: builds forms, runs the message loop, shows the central error
+// report through MessageBoxW and hands web addresses to the shell. A hidden message-only window
+// of its own is told of each report queued, so the queue is shown once the event that raised it
+// has been processed, in any message loop.
 class Application : public toolkit::TApplication {
  public:
-  // How an address reaches the browser: ShellExecuteW by default.
-  using Shell = std::function<void(HWND owner, const std::wstring& address)>;
+  // How a URL reaches the browser: ShellExecuteW by default.
+  using Shell = std::function<void(HWND owner, const std::wstring& url)>;
 
   Application();
   ~Application() override;
@@ -30,7 +30,7 @@ class Application : public toolkit::TApplication {
   std::unique_ptr<toolkit::TForm> CreateForm(const toolkit::FormDescription& description) override;
   int Run() override;
   void HandleException(const std::exception& exception) override;
-  void OpenAddress(std::string_view address) override;
+  void OpenAddress(std::string_view url) override;
 
   void SetShell(Shell shell) { shell_ = std::move(shell); }
   // Dispatches the messages already queued, as the message loop would.
@@ -39,15 +39,14 @@ class Application : public toolkit::TApplication {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static void Dispatch(MSG& message);
-  void ShowReports();
+  void ShowBox(const std::string& text) const;
 
   HWND window_;
   Form* mainForm_ = nullptr;
   HWND mainWindow_ = nullptr;
   HICON icon_;
   std::wstring title_;
-  std::deque<std::wstring> reports_;
-  bool showingReport_ = false;
+  toolkit::ErrorQueue reports_;
   Shell shell_;
 };
 

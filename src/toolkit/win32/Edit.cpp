@@ -10,45 +10,34 @@ constexpr wchar_t CtrlA = 1;
 }
 
 Edit::Edit(Form& form, const toolkit::ControlDescription& description)
-    : form_(form), tabOrder_(description.tabOrder), shown_(Widen(description.text)) {
+    : form_(form), tracker_(description.text) {
   const RECT bounds = form.Bounds(description);
   HWND handle =
-      CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", shown_.c_str(),
+      CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Widen(description.text).c_str(),
                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, bounds.left,
                       bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                       form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font().Font()), FALSE);
   // No length limit: any text can be typed or pasted.
   SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
-  SendMessageW(handle, EM_SETMODIFY, FALSE, 0);
   Attach(handle);
-  // Bound only now that the box has its text, so building the form runs no handler.
-  change_ = description.handler;
+  FollowModifiedFlag();
+  tracker_.Bind(description.handler);
 }
 
 std::string Edit::Text() const { return Narrow(WindowText(Handle())); }
 
 void Edit::SetText(std::string_view text) {
-  const std::wstring wide = Widen(text);
-  // Writing the same text would still reset the caret and the undo history.
-  if (wide == WindowText(Handle())) {
-    return;
-  }
-  writing_ = true;
-  SetWindowTextW(Handle(), wide.c_str());
-  writing_ = false;
-  userChanged_ = false;
-  SendMessageW(Handle(), EM_SETMODIFY, FALSE, 0);
-  // A written result reads from its start, as the box shows a text it was created with.
-  SendMessageW(Handle(), EM_SETSEL, 0, 0);
-  SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
-  shown_ = wide;
-  if (change_) {
-    change_();
-  }
+  tracker_.Write(text, [this, text] {
+    SetWindowTextW(Handle(), Widen(text).c_str());
+    FollowModifiedFlag();
+    // A written result reads from its start, as the box shows a text it was created with.
+    SendMessageW(Handle(), EM_SETSEL, 0, 0);
+    SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+  });
 }
 
-bool Edit::Modified() const { return SendMessageW(Handle(), EM_GETMODIFY, 0, 0) != 0; }
+bool Edit::Modified() const { return tracker_.Modified(); }
 
 void Edit::Enter() {
   SetFocus(Handle());
@@ -56,22 +45,14 @@ void Edit::Enter() {
 }
 
 void Edit::Command(WORD code) {
-  if (code != EN_CHANGE || writing_) {
-    return;
+  if (code == EN_CHANGE) {
+    tracker_.Reported(Narrow(WindowText(Handle())));
+    FollowModifiedFlag();
   }
-  std::wstring text = WindowText(Handle());
-  if (text == shown_) {
-    // No change at all, such as a text pasted over itself: the flag stays as it was.
-    SendMessageW(Handle(), EM_SETMODIFY, userChanged_ ? TRUE : FALSE, 0);
-    return;
-  }
-  shown_ = std::move(text);
-  // Only the user changes the text outside a program write.
-  userChanged_ = true;
-  SendMessageW(Handle(), EM_SETMODIFY, TRUE, 0);
-  if (change_) {
-    change_();
-  }
+}
+
+void Edit::FollowModifiedFlag() {
+  SendMessageW(Handle(), EM_SETMODIFY, tracker_.Modified() ? TRUE : FALSE, 0);
 }
 
 LRESULT Edit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

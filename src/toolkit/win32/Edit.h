@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "toolkit/ChangeTracker.h"
 #include "toolkit/Controls.h"
 #include "toolkit/win32/Control.h"
 
@@ -9,11 +10,11 @@ namespace win32 {
 
 class Form;
 
-// The native single-line edit control, with the modified flag and change notification that the
-// handlers rely on made to hold whatever the control itself does: Wine's, for one, reports the
-// flag raised right after creation, notifies a write of the same text and notifies one undo
-// twice. The flag is cleared once the box has its first text, a notification that leaves the
-// text as it was is none, and a program write is notified once, by the box itself.
+// The native single-line edit control, its modified flag and change notification kept by the
+// shared tracker whatever the control itself does: Wine's, for one, reports the flag raised right
+// after creation, notifies a write of the same text and notifies one undo twice. The control's
+// own notifications during a program write are ignored, the write being notified once by the
+// tracker, and the control's own flag is made the tracker's after every change.
 class Edit : public Control, public toolkit::TEdit {
  public:
   Edit(Form& form, const toolkit::ControlDescription& description);
@@ -22,7 +23,6 @@ class Edit : public Control, public toolkit::TEdit {
   void SetText(std::string_view text) override;
   bool Modified() const override;
 
-  int TabOrder() const { return tabOrder_; }
   // Entering the box with the keyboard: it takes the focus with its whole text selected.
   void Enter();
 
@@ -32,14 +32,11 @@ class Edit : public Control, public toolkit::TEdit {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The control's own flag, which other programs may read, made the tracker's.
+  void FollowModifiedFlag();
+
   Form& form_;
-  int tabOrder_;
-  toolkit::Handler change_;
-  // The text as last notified.
-  std::wstring shown_;
-  bool writing_ = false;
-  // The flag as the contract has it, which the control's own follows.
-  bool userChanged_ = false;
+  toolkit::ChangeTracker tracker_;
 };
 
 }  // namespace win32

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "toolkit/FormLayout.h"
 #include "toolkit/win32/Text.h"
 
 namespace win32 {
@@ -58,9 +59,7 @@ void Form::Build(const toolkit::FormDescription& description) {
   for (const toolkit::ControlDescription& control : description.controls) {
     switch (control.kind) {
       case toolkit::ControlKind::Edit: {
-        auto edit = std::make_unique<win32::Edit>(*this, control);
-        tabOrder_.push_back(edit.get());
-        controls_.push_back(std::move(edit));
+        controls_.push_back(std::make_unique<win32::Edit>(*this, control));
         break;
       }
       case toolkit::ControlKind::Label:
@@ -76,15 +75,15 @@ void Form::Build(const toolkit::FormDescription& description) {
       }
     }
     named_.emplace(control.name, controls_.back().get());
-    extent_.cx = std::max<LONG>(extent_.cx, font_.Scaled(control.left + control.width));
-    extent_.cy = std::max<LONG>(extent_.cy, font_.Scaled(control.top + control.height));
   }
-  std::stable_sort(
-      tabOrder_.begin(), tabOrder_.end(),
-      [](const win32::Edit* a, const win32::Edit* b) { return a->TabOrder() < b->TabOrder(); });
-  if (!tabOrder_.empty()) {
+  const toolkit::Extent extent = toolkit::BlockExtent(description);
+  extent_ = {font_.Scaled(extent.width), font_.Scaled(extent.height)};
+  for (std::size_t field : toolkit::TabOrder(description)) {
+    tabOrder_.push_back(static_cast<win32::Edit*>(controls_[field].get()));
+  }
+  if (const auto first = toolkit::FirstField(description)) {
     // The first key typed replaces the first field's text.
-    focused_ = tabOrder_.front()->Handle();
+    focused_ = controls_[*first]->Handle();
     SendMessageW(focused_, EM_SETSEL, 0, -1);
   }
 }

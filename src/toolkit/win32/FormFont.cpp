@@ -23,7 +23,7 @@ int MeasureTextHeight(HFONT font) {
 }  // namespace
 
 FormFont::FormFont(const std::wstring& name, int fontHeight, int resolution) {
-  const int height = MulDiv(fontHeight, resolution, DesignResolution);
+  const int height = MulDiv(fontHeight, resolution, toolkit::DesignResolution);
   font_ = CreateFormFont(name, height, false);
   underlined_ = CreateFormFont(name, height, true);
   textHeight_ = MeasureTextHeight(font_);
@@ -42,7 +42,7 @@ int FormFont::ScreenResolution() {
 }
 
 int FormFont::Scaled(int designPixels) const {
-  return MulDiv(designPixels, textHeight_, DesignTextHeight);
+  return MulDiv(designPixels, textHeight_, toolkit::DesignTextHeight);
 }
 
 }  // namespace win32

@@ -4,17 +4,15 @@
 
 #include <string>
 
+#include "toolkit/FormLayout.h"
+
 namespace win32 {
 
 // A form's font at the screen's resolution, and the geometry that follows it: the font is
-// scaled by the ratio of the resolution to the design's 96 pixels per inch, and when its text
-// height then differs from the design's 13 pixels, every position and size is scaled by the
-// ratio of the text heights.
+// scaled by the ratio of the resolution to the design's, and when its text height then differs
+// from the design's, every position and size is scaled by the ratio of the text heights.
 class FormFont {
  public:
-  static constexpr int DesignResolution = 96;
-  static constexpr int DesignTextHeight = 13;
-
   // fontHeight is negative for the character height at the design resolution.
   FormFont(const std::wstring& name, int fontHeight, int resolution);
   FormFont(const FormFont&) = delete;

@@ -1,5 +1,7 @@
 #include "toolkit/win32/Hints.h"
 
+#include "toolkit/HintTimings.h"
+
 namespace win32 {
 
 Hints::Hints(HWND form)
@@ -7,8 +9,8 @@ Hints::Hints(HWND form)
       tooltip_(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form,
                                nullptr, GetModuleHandleW(nullptr), nullptr)) {
-  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, HintPause);
-  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, HintHidePause);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, toolkit::HintPause);
+  SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, toolkit::HintHidePause);
 }
 
 Hints::~Hints() { DestroyWindow(tooltip_); }

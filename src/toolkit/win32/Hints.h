@@ -8,14 +8,10 @@
 
 namespace win32 {
 
-// The hints of one form's controls: shown after the mouse has rested HintPause ms over a control
-// with a hint text, hidden after HintHidePause ms or at once on a mouse button, a key or a change
-// of the active window.
+// The hints of one form's controls, with the classic timings (toolkit/HintTimings.h); the tooltip
+// hides a hint on a mouse button, the form on a key or a change of the active window.
 class Hints {
  public:
-  static constexpr int HintPause = 500;
-  static constexpr int HintHidePause = 2500;
-
   explicit Hints(HWND form);
   Hints(const Hints&) = delete;
   Hints& operator=(const Hints&) = delete;

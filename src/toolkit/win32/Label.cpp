@@ -1,13 +1,10 @@
 #include "toolkit/win32/Label.h"
 
+#include "toolkit/ClassicColours.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/Text.h"
 
 namespace win32 {
-
-namespace {
-constexpr COLORREF Navy = RGB(0, 0, 128);
-}
 
 Label::Label(Form& form, const toolkit::ControlDescription& description)
     : form_(form),
@@ -43,7 +40,10 @@ void Label::SetHint(std::string_view hint) {
   form_.HintWindow().Set(Handle(), Widen(hint_));
 }
 
-COLORREF Label::TextColour() const { return link_ ? Navy : Control::TextColour(); }
+COLORREF Label::TextColour() const {
+  constexpr toolkit::Rgb Link = toolkit::LinkColour;
+  return link_ ? RGB(Link.red, Link.green, Link.blue) : Control::TextColour();
+}
 
 void Label::FitToCaption() {
   const std::wstring caption = WindowText(Handle());

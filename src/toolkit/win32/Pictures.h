@@ -2,21 +2,19 @@
 
 #include <windows.h>
 
-#include <string_view>
-
-#include "toolkit/win32/Xpm.h"
+#include "toolkit/Xpm.h"
 
 namespace win32 {
 
-// The button pictures stored with the program, by name ("flag_fr", "flag_en"); throws
-// std::out_of_range for any other name.
-const XpmPicture& StoredPicture(std::string_view name);
-
 // A bitmap of the picture's pixels, 32 bits each, owned by the caller.
-HBITMAP CreatePictureBitmap(const XpmPicture& picture);
+HBITMAP CreatePictureBitmap(const toolkit::Picture& picture);
 
-inline COLORREF ToColorRef(std::uint32_t rgb) {
-  return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+inline COLORREF ToColorRef(toolkit::Argb colour) {
+  return RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+}
+
+inline toolkit::Argb ToArgb(COLORREF colour) {
+  return toolkit::Opaque | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
 }
 
 }  // namespace win32

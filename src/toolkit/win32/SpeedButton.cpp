@@ -1,7 +1,7 @@
 #include "toolkit/win32/SpeedButton.h"
 
-#include <array>
-
+#include "toolkit/FlagFace.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/Pictures.h"
 #include "toolkit/win32/Text.h"
@@ -11,7 +11,6 @@ namespace win32 {
 namespace {
 
 constexpr wchar_t ClassName[] = L"SightmereSpeedButton";
-constexpr int BevelWidth = 2;
 
 void RegisterButtonClass() {
   static const bool registered = [] {
@@ -27,19 +26,10 @@ void RegisterButtonClass() {
   (void)registered;
 }
 
-// The 8 x 8 tile of alternating highlight and face pixels that fills a latched button's face.
+// The checker of the system's face and highlight colours that fills a latched button's face.
 HBRUSH CreateCheckerBrush() {
-  std::array<std::uint32_t, 64> tile{};
-  const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
-  const COLORREF face = GetSysColor(COLOR_BTNFACE);
-  for (int y = 0; y < 8; ++y) {
-    for (int x = 0; x < 8; ++x) {
-      const COLORREF colour = (x + y) % 2 == 0 ? highlight : face;
-      tile[y * 8 + x] = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-    }
-  }
-  XpmPicture pattern{8, 8, {tile.begin(), tile.end()}};
-  HBITMAP bitmap = CreatePictureBitmap(pattern);
+  HBITMAP bitmap = CreatePictureBitmap(toolkit::CheckerTile(
+      ToArgb(GetSysColor(COLOR_BTNFACE)), ToArgb(GetSysColor(COLOR_BTNHIGHLIGHT))));
   HBRUSH brush = CreatePatternBrush(bitmap);
   DeleteObject(bitmap);
   return brush;
@@ -52,7 +42,7 @@ SpeedButton::SpeedButton(Form& form, const toolkit::ControlDescription& descript
       hint_(description.hint),
       groupIndex_(description.groupIndex),
       down_(description.down),
-      picture_(StoredPicture(description.picture)),
+      picture_(toolkit::StoredPicture(description.picture)),
       bitmap_(CreatePictureBitmap(picture_)),
       checker_(CreateCheckerBrush()),
       pictureWidth_(form.Font().Scaled(picture_.width)),
@@ -83,20 +73,18 @@ void SpeedButton::Raise() {
 void SpeedButton::Paint(HDC dc) const {
   RECT face;
   GetClientRect(Handle(), &face);
-  const bool pressedLook = held_ && heldInside_;
-  const bool sunken = down_ || pressedLook;
+  const toolkit::FaceLook look = toolkit::LookOf(down_, held_ && heldInside_);
   RECT inside = face;
-  InflateRect(&inside, -BevelWidth, -BevelWidth);
-  FillRect(dc, &inside, down_ && !pressedLook ? checker_ : GetSysColorBrush(COLOR_BTNFACE));
-  DrawEdge(dc, &face, sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+  InflateRect(&inside, -toolkit::BevelWidth, -toolkit::BevelWidth);
+  FillRect(dc, &inside, look.checkered ? checker_ : GetSysColorBrush(COLOR_BTNFACE));
+  DrawEdge(dc, &face, look.sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
 
-  const int shift = sunken ? 1 : 0;
-  const int left = (face.right - pictureWidth_) / 2 + shift;
-  const int top = (face.bottom - pictureHeight_) / 2 + shift;
+  const toolkit::Offset origin =
+      toolkit::PictureOrigin(face.right, face.bottom, pictureWidth_, pictureHeight_, look);
   HDC pictureDc = CreateCompatibleDC(dc);
   HGDIOBJ previous = SelectObject(pictureDc, bitmap_);
-  TransparentBlt(dc, left, top, pictureWidth_, pictureHeight_, pictureDc, 0, 0, picture_.width,
-                 picture_.height, ToColorRef(picture_.At(0, picture_.height - 1)));
+  TransparentBlt(dc, origin.x, origin.y, pictureWidth_, pictureHeight_, pictureDc, 0, 0,
+                 picture_.width, picture_.height, ToColorRef(toolkit::TransparentColour(picture_)));
   SelectObject(pictureDc, previous);
   DeleteDC(pictureDc);
 }

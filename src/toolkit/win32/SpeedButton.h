@@ -3,8 +3,8 @@
 #include <string>
 
 #include "toolkit/Controls.h"
+#include "toolkit/Xpm.h"
 #include "toolkit/win32/Control.h"
-#include "toolkit/win32/Xpm.h"
 
 namespace win32 {
 
@@ -25,9 +25,7 @@ class SpeedButton : public Control, public toolkit::TSpeedButton {
   int GroupIndex() const { return groupIndex_; }
   void Raise();
 
-  // Draws the button: a raised face, sunken while held or down with the picture moved one pixel
-  // right and down, a checker of the face and highlight colours around the picture while down;
-  // the picture's bottom-left pixel colour is transparent.
+  // Draws the button's face as every toolkit does, in the system's colours.
   void Paint(HDC dc) const;
 
  protected:
@@ -42,7 +40,7 @@ class SpeedButton : public Control, public toolkit::TSpeedButton {
   int groupIndex_;
   bool down_;
   toolkit::Handler click_;
-  const XpmPicture& picture_;
+  const toolkit::Picture& picture_;
   HBITMAP bitmap_;
   HBRUSH checker_;
   int pictureWidth_;

@@ -64,10 +64,10 @@ struct Address {
 
 class OpenAddressTest : public ApplicationTest, public ::testing::WithParamInterface<Address> {};
 
-TEST_P(OpenAddressTest, HandsTheShellTheAddressWithItsScheme) {
+TEST_P(OpenAddressTest, HandsTheShellTheWholeUrlAsItIs) {
   std::vector<std::pair<HWND, std::wstring>> opened;
   application.SetShell(
-      [&opened](HWND owner, const std::wstring& address) { opened.emplace_back(owner, address); });
+      [&opened](HWND owner, const std::wstring& url) { opened.emplace_back(owner, url); });
   application.OpenAddress(GetParam().given);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].first, Window().Handle());
@@ -75,9 +75,10 @@ TEST_P(OpenAddressTest, HandsTheShellTheAddressWithItsScheme) {
 }
 
 const Address Addresses[] = {
-    {"BareName", "sightmere.example", L"http://sightmere.example"},
-    {"WithPath", "sightmere.example/fr", L"http://sightmere.example/fr"},
-    {"WithScheme", "https://sightmere.example", L"https://sightmere.example"},
+    {"Http", "http://sightmere.example", L"http://sightmere.example"},
+    {"WithPath", "http://sightmere.example/fr", L"http://sightmere.example/fr"},
+    {"Https", "https://sightmere.example", L"https://sightmere.example"},
+    {"NonAscii", "http://sightmere.example/observ\u00e9", L"http://sightmere.example/observ\u00e9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, OpenAddressTest, ::testing::ValuesIn(Addresses),
@@ -142,7 +143,7 @@ class RecordingBrowser {
 
 TEST_F(ApplicationTest, TheSystemShellIsAskedToOpenTheAddressWithoutShowingAWindow) {
   const RecordingBrowser browser;
-  application.OpenAddress("sightmere.example");
+  application.OpenAddress("http://sightmere.example");
   const std::string record = browser.Record();
   ASSERT_FALSE(record.empty()) << "the shell started no browser";
   // The address with its scheme, and the hidden show command.

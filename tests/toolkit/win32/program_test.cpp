@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mainicon.xpm"
-#include "toolkit/win32/Xpm.h"
+#include "toolkit/Pictures.h"
 
 namespace {
 
@@ -134,7 +133,7 @@ TEST(ResourcesTest, MainIconIsOneOpaque32By32ImageIn16ColoursOfTheStoredPixels) 
   const BYTE* maskRows = colourRows + colourStride * 32;
   const int maskStride = 4;
 
-  const win32::XpmPicture expected = win32::ReadXpm(mainicon);
+  const toolkit::Picture& expected = toolkit::StoredPicture("mainicon");
   for (int y = 0; y < 32; ++y) {
     // Rows are stored from the bottom up.
     const BYTE* colours = colourRows + (31 - y) * colourStride;
@@ -142,7 +141,8 @@ TEST(ResourcesTest, MainIconIsOneOpaque32By32ImageIn16ColoursOfTheStoredPixels) 
     for (int x = 0; x < 32; ++x) {
       const int index = x % 2 == 0 ? colours[x / 2] >> 4 : colours[x / 2] & 0x0F;
       const RGBQUAD colour = palette[index];
-      const std::uint32_t rgb = (colour.rgbRed << 16) | (colour.rgbGreen << 8) | colour.rgbBlue;
+      const toolkit::Argb rgb =
+          toolkit::Opaque | (colour.rgbRed << 16) | (colour.rgbGreen << 8) | colour.rgbBlue;
       ASSERT_EQ(rgb, expected.At(x, y)) << "pixel " << x << "," << y;
       ASSERT_EQ(mask[x / 8] & (0x80 >> (x % 8)), 0) << "transparent pixel " << x << "," << y;
     }
