@@ -30,6 +30,15 @@ struct Call {
 
 void PrintTo(const Call& call, std::ostream* out);
 void PrintTo(const ErrorBox& box, std::ostream* out);
+void PrintTo(const Selection& selection, std::ostream* out);
+void PrintTo(const Bounds& bounds, std::ostream* out);
+
+namespace {
+// Names a row of a parameterised table in the output; in the namespace of the tests' own tables.
+template <typename Row>
+requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+}  // namespace
 
 // A small form of the suite's own, shown and active: three edit boxes whose tab order differs
 // from their order of creation, a label, a link, and two exclusive groups of two picture buttons.

@@ -138,8 +138,6 @@ const UserChange UserChanges[] = {
      {}},
 };
 
-void PrintTo(const UserChange& change, std::ostream* out) { *out << change.name; }
-
 class UserChangeTest : public EditTest, public ::testing::WithParamInterface<UserChange> {};
 
 TEST_P(UserChangeTest, RaisesTheFlagBeforeItNotifiesOncePerChange) {

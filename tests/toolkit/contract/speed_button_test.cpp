@@ -36,8 +36,6 @@ struct GroupCase {
   std::vector<std::string> clicked;
 };
 
-void PrintTo(const GroupCase& row, std::ostream* out) { *out << row.name; }
-
 class GroupTest : public ContractTest, public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(GroupTest, KeepsExactlyOneButtonOfEachGroupDown) {
