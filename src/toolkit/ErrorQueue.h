@@ -16,8 +16,6 @@ class ErrorQueue {
 
   explicit ErrorQueue(ShowBox showBox) : showBox_(std::move(showBox)) {}
 
-  void SetShowBox(ShowBox showBox) { showBox_ = std::move(showBox); }
-
   // Queues the exception's report: its message followed by a period.
   void Add(const std::exception& exception);
   // Shows the queued reports, in order; called again while a box shows (from the box's own

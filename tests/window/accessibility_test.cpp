@@ -1,43 +1,10 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "accessibility_cases.h"
 #include "window_fixture.h"
 
 namespace {
-
-struct Announced {
-  const char* control;
-  const char* french;
-  const char* english;
-};
-
-const Announced Names[] = {
-    {"Altitude1", "Hauteur en m, Observateur", "Height in m, Observer"},
-    {"Distance1", "Distance de l'horizon en km, Observateur",
-     "Distance of the horizon in km, Observer"},
-    {"Altitude2", "Hauteur en m, Point observé", "Height in m, Observed point"},
-    {"Distance2", "Distance de l'horizon en km, Point observé",
-     "Distance of the horizon in km, Observed point"},
-    {"Distance3", "Distance totale en km", "Total distance in km"},
-    {"LabObs", "Observateur", "Observer"},
-    {"LabTot", "Distance totale en km", "Total distance in km"},
-    {"Label8", "Version 1.0 du 26 mai 2002", "Version 1.0 du 26 mai 2002"},
-    {"BoutonFr", "Version française", "Version française"},
-    {"BoutonEn", "English version", "English version"},
-};
-
-// The unit each field's description names, in either language.
-struct Unit {
-  const char* field;
-  const char* french;
-  const char* english;
-};
-
-const Unit Units[] = {
-    {"Altitude1", "mètres", "metres"},         {"Distance1", "kilomètres", "kilometres"},
-    {"Altitude2", "mètres", "metres"},         {"Distance2", "kilomètres", "kilometres"},
-    {"Distance3", "kilomètres", "kilometres"},
-};
 
 class AccessibilityTest : public WindowTest {
  protected:
@@ -105,7 +72,7 @@ TEST_F(AccessibilityTest, TheLinkOffersAClickThatOpensItsAddress) {
   EXPECT_EQ(Accessible("LienWeb")->role(), QAccessible::Link);
   DoAction("LienWeb", QAccessibleActionInterface::pressAction());
   ASSERT_EQ(browser.opened.size(), 1);
-  EXPECT_EQ(browser.opened.front(), QUrl::fromUserInput(Label("LienWeb").text()));
+  EXPECT_EQ(browser.opened.front(), QUrl(QStringLiteral("http://") + Label("LienWeb").text()));
 }
 
 TEST_F(AccessibilityTest, AssistiveActionsOnAFlagAreAClickOnIt) {
@@ -123,17 +90,10 @@ TEST_F(AccessibilityTest, AssistiveActionsOnAFlagAreAClickOnIt) {
   }
 }
 
-TEST_F(AccessibilityTest, DownStatesSetFromCodeKeepOneFlagDownAndTheCaptionsFollowIt) {
-  qt::SpeedButton& french = Button("BoutonFr");
-  qt::SpeedButton& english = Button("BoutonEn");
-  french.setChecked(false);
-  ExpectLanguage(false);
-  english.setChecked(true);
-  ExpectLanguage(true);
-  english.toggle();
-  ExpectLanguage(true);
-  french.toggle();
-  ExpectLanguage(false);
+TEST_F(AccessibilityTest, ADownStateSetFromCodeRunsNoClick) {
+  Button("BoutonEn").setChecked(true);
+  EXPECT_FALSE(Button("BoutonFr").isChecked());
+  EXPECT_EQ(Label("LabObs").text(), QStringLiteral("Observateur"));
 }
 
 }  // namespace

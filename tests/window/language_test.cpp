@@ -134,7 +134,7 @@ TEST_F(LanguageTest, TheLinkAsksTheDesktopToOpenItsOwnAddress) {
 
   ASSERT_EQ(browser.opened.size(), 1);
   EXPECT_FALSE(link.text().isEmpty());
-  EXPECT_EQ(browser.opened.front(), QUrl::fromUserInput(link.text()));
+  EXPECT_EQ(browser.opened.front(), QUrl(QStringLiteral("http://") + link.text()));
   EXPECT_EQ(link.cursor().shape(), Qt::PointingHandCursor);
   EXPECT_TRUE(link.font().underline());
 }

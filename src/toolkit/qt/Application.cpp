@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include "config/BuildConfig.h"
+#include "toolkit/FormLayout.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/ClassicLook.h"
 #include "toolkit/qt/Form.h"
@@ -28,14 +30,11 @@ int argumentCount = 1;
 char programName[] = "sightmere";
 char* programArguments[] = {programName, nullptr};
 
-constexpr char DesignFont[] = "MS Sans Serif";
-// Debian's fonts-wine ships a metric-exact rendition of the design font, outside the system's font
-// path, in the data folders. It keeps the design size whatever size is asked for, so on a scaled
-// screen, or without it, a sans-serif of close metrics stands in.
+// Debian's fonts-wine ships a metric-exact rendition of the classic desktop's font, outside the
+// system's font path, in the data folders. It keeps its design size whatever size is asked for,
+// so on a scaled screen, or without it, a sans-serif of close metrics stands in.
 constexpr char DesignFontFile[] = "wine/fonts/ms_sans_serif.ttf";
 constexpr char SubstituteFont[] = "Liberation Sans";
-// The classic desktop's message font: 8 points, 11 pixels at 96 pixels per inch.
-constexpr int DesignFontPixels = 11;
 bool LoadDesignFont() {
   const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                               QString::fromLatin1(DesignFontFile));
@@ -46,21 +45,14 @@ bool LoadDesignFont() {
 
 Application::Application()
     : QApplication(argumentCount, programArguments),
-      errorReport_(std::make_unique<MessageBoxReport>()) {
+      errorReport_(std::make_unique<MessageBoxReport>()),
+      errors_([this](const std::string& text) { errorReport_->Show(FromUtf8(text)); }) {
   setStyle(new ClassicStyle);
   setPalette(ClassicPalette());
-  // Everything, the error box included, speaks in the design font; the form then lays out its
-  // controls once, in the font they keep.
-  const int fontPixels = FromDesignResolution(DesignFontPixels);
-  const bool designResolution = devicePixelRatio() == 1 && fontPixels == DesignFontPixels;
-  if (!designResolution || !LoadDesignFont()) {
-    QFont::insertSubstitution(QString::fromLatin1(DesignFont), QString::fromLatin1(SubstituteFont));
-  }
-  setFont(AtDesignWidth(QFont(QString::fromLatin1(DesignFont)), fontPixels));
   installEventFilter(new HintPolicy(this));
   InstallAccessibleActions();
   setApplicationVersion(QString::fromLatin1(ApplicationVersion));
-  setWindowIcon(QIcon(LoadPicture(QStringLiteral(":/mainicon.xpm"))));
+  setWindowIcon(QIcon(QPixmap::fromImage(ToImage(toolkit::StoredPicture("mainicon")))));
   new TerminationWatch(this);
 }
 
@@ -84,11 +76,25 @@ void Application::SetTitle(std::string_view title) {
 
 std::unique_ptr<toolkit::TForm> Application::CreateForm(
     const toolkit::FormDescription& description) {
+  if (!usesFormFont_) {
+    UseFormFont(description);
+    usesFormFont_ = true;
+  }
   auto form = std::make_unique<Form>(description);
   if (mainForm_.isNull()) {
     mainForm_ = form.get();
   }
   return form;
+}
+
+void Application::UseFormFont(const toolkit::FormDescription& description) {
+  const int designPixels = toolkit::FontPixels(description);
+  const bool designResolution =
+      devicePixelRatio() == 1 && FromDesignResolution(designPixels) == designPixels;
+  if (!designResolution || !LoadDesignFont()) {
+    QFont::insertSubstitution(FromUtf8(description.fontName), QString::fromLatin1(SubstituteFont));
+  }
+  setFont(FormFont(description));
 }
 
 int Application::Run() {
@@ -99,14 +105,14 @@ int Application::Run() {
   return exec();
 }
 
-void Application::OpenAddress(std::string_view address) {
-  QDesktopServices::openUrl(QUrl::fromUserInput(FromUtf8(address)));
+void Application::OpenAddress(std::string_view url) {
+  QDesktopServices::openUrl(QUrl(FromUtf8(url)));
 }
 
 void Application::HandleException(const std::exception& exception) {
-  const QString message = QString::fromUtf8(exception.what()) + QLatin1Char('.');
+  errors_.Add(exception);
   QMetaObject::invokeMethod(
-      this, [this, message] { errorReport_->Show(message); }, Qt::QueuedConnection);
+      this, [this] { errors_.ShowQueued(); }, Qt::QueuedConnection);
 }
 
 void Application::SetErrorReport(std::unique_ptr<ErrorReport> report) {

@@ -6,7 +6,9 @@
 #include <QScreen>
 #include <QStyleFactory>
 
-#include "toolkit/qt/HintPolicy.h"
+#include "toolkit/FormLayout.h"
+#include "toolkit/HintTimings.h"
+#include "toolkit/qt/Text.h"
 
 namespace qt {
 
@@ -24,7 +26,6 @@ QPalette ClassicPalette() {
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
   palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
   palette.setColor(QPalette::ToolTipText, Qt::black);
-  palette.setColor(QPalette::Link, QColor(0, 0, 0x80));
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(QPalette::Disabled, role, buttonShadow);
   }
@@ -32,9 +33,8 @@ QPalette ClassicPalette() {
 }
 
 int FromDesignResolution(int pixels) {
-  constexpr double DesignPixelsPerInch = 96;
   return qRound(pixels * QGuiApplication::primaryScreen()->logicalDotsPerInchY() /
-                DesignPixelsPerInch);
+                toolkit::DesignResolution);
 }
 
 QFont AtDesignWidth(QFont font, int pixels) {
@@ -52,12 +52,17 @@ QFont AtDesignWidth(QFont font, int pixels) {
   return font;
 }
 
+QFont FormFont(const toolkit::FormDescription& form) {
+  return AtDesignWidth(QFont(FromUtf8(form.fontName)),
+                       FromDesignResolution(toolkit::FontPixels(form)));
+}
+
 ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
 int ClassicStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returnData) const {
   if (hint == SH_ToolTip_WakeUpDelay) {
-    return HintPolicy::HintPause;
+    return toolkit::HintPause;
   }
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

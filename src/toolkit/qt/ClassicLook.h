@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QProxyStyle>
 
+#include "toolkit/Controls.h"
+
 namespace qt {
 
 // The system colours of the classic desktop the window was designed on.
@@ -16,6 +18,9 @@ int FromDesignResolution(int pixels);
 // those of the design font at that size, so that captions keep to the room the form gives them
 // whatever font stands in for the design font.
 QFont AtDesignWidth(QFont font, int pixels);
+
+// The form's font from its description, at this screen's resolution and at the design width.
+QFont FormFont(const toolkit::FormDescription& form);
 
 // The classic widget style, with the classic hint timing.
 class ClassicStyle : public QProxyStyle {

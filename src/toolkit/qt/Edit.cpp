@@ -1,6 +1,7 @@
 #include "toolkit/qt/Edit.h"
 
 #include "toolkit/qt/Accessibility.h"
+#include "toolkit/qt/Text.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -20,41 +21,27 @@ QString FirstLine(const QString& text) {
 }
 }  // namespace
 
-Edit::Edit(QWidget* parent) : QLineEdit(parent) {
+Edit::Edit(QWidget* parent, std::string_view text)
+    : QLineEdit(FromUtf8(text), parent), tracker_(std::string(text)) {
   // Any text can be typed or pasted: no length limit and no validator.
   setMaxLength(std::numeric_limits<int>::max());
-  // The line control emits textEdited just before textChanged for every user change (typing,
-  // deleting, clipboard, undo, redo, context menu, drag and drop, input method), and only
-  // textChanged for program writes; raising the flag on the first has it raised when Change()
-  // runs. (The optional clear button is the one exception, emitting textEdited last, so it stays
-  // off.) Both also come for edits that leave the text as it was, such as pasting a text over
-  // itself; those are no change at all.
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (text != shown_) {
-      modified_ = true;
-    }
-  });
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (text != shown_) {
-      shown_ = text;
-      emit Change();
-    }
-  });
+  tracker_.Bind([this] { emit Change(); });
+  // Outside a program write only the user changes the text: typing, deleting, clipboard, undo,
+  // redo, context menu, drag and drop, input method, an assistive tool's edit.
+  connect(this, &QLineEdit::textChanged, this,
+          [this](const QString& shown) { tracker_.Reported(shown.toStdString()); });
 }
 
 void Edit::Describe(std::string_view name, std::string_view description) {
   SetAccessibleText(*this, name, description);
 }
 
-void Edit::SetText(const QString& text) {
-  // Writing the same text would still reset the caret and the undo history.
-  if (text == this->text()) {
-    return;
-  }
-  modified_ = false;
-  setText(text);
-  // A text set by the program is shown from its first character, as a classic edit box does.
-  setCursorPosition(0);
+void Edit::SetText(std::string_view text) {
+  tracker_.Write(text, [this, text] {
+    setText(FromUtf8(text));
+    // A text set by the program is shown from its first character, as a classic edit box does.
+    setCursorPosition(0);
+  });
 }
 
 void Edit::keyPressEvent(QKeyEvent* event) {

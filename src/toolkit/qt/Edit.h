@@ -3,28 +3,28 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include <string_view>
+
+#include "toolkit/ChangeTracker.h"
 #include "toolkit/Controls.h"
-#include "toolkit/qt/Text.h"
 
 namespace qt {
 
-// Single-line edit box with the classic contract the field handlers rely on: Change() is emitted
-// synchronously after every actual change of the text, and Modified() tells whether the last
-// change came from the user (typing, deleting, pasting, cutting, undo, redo, context menu) or
-// from the program (SetText, which clears the flag before the change is notified). Like any
-// single-line box, it takes only the first line of a pasted or dropped text.
+// Single-line edit box with the classic contract the field handlers rely on, kept by the shared
+// tracker: Change() is emitted synchronously after every actual change of the text, and Modified()
+// tells whether the last change came from the user (typing, deleting, pasting, cutting, undo,
+// redo, context menu) or from the program (SetText). Like any single-line box, it takes only the
+// first line of a pasted or dropped text.
 class Edit : public QLineEdit, public toolkit::TEdit {
   Q_OBJECT
 
  public:
-  explicit Edit(QWidget* parent = nullptr);
+  // Starts with the given text, which notifies nothing.
+  explicit Edit(QWidget* parent = nullptr, std::string_view text = {});
 
-  // The program's write. Setting exactly the text already shown changes and notifies nothing.
-  void SetText(const QString& text);
-  bool Modified() const override { return modified_; }
-
+  bool Modified() const override { return tracker_.Modified(); }
   std::string Text() const override { return text().toStdString(); }
-  void SetText(std::string_view text) override { SetText(FromUtf8(text)); }
+  void SetText(std::string_view text) override;
   void Describe(std::string_view name, std::string_view description) override;
 
  signals:
@@ -39,9 +39,7 @@ class Edit : public QLineEdit, public toolkit::TEdit {
  private:
   void PasteFirstLine(QClipboard::Mode mode);
 
-  bool modified_ = false;
-  // The text as last notified by Change().
-  QString shown_;
+  toolkit::ChangeTracker tracker_;
 };
 
 }  // namespace qt

@@ -1,27 +1,25 @@
 #include "toolkit/qt/Form.h"
 
 #include <QPalette>
-#include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
+#include "toolkit/ClassicColours.h"
+#include "toolkit/FormLayout.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/qt/ClassicLook.h"
 #include "toolkit/qt/Edit.h"
 #include "toolkit/qt/Label.h"
-#include "toolkit/qt/Picture.h"
 #include "toolkit/qt/SpeedButton.h"
 #include "toolkit/qt/Text.h"
 
 namespace qt {
 
 namespace {
-// A link is navy.
-constexpr QColor LinkColour(0, 0, 128);
-
 void MakeLink(qt::Label& link) {
+  constexpr toolkit::Rgb Colour = toolkit::LinkColour;
   QPalette palette = link.palette();
-  palette.setColor(QPalette::WindowText, LinkColour);
+  palette.setColor(QPalette::WindowText, QColor(Colour.red, Colour.green, Colour.blue));
   link.setPalette(palette);
   QFont font = link.font();
   font.setUnderline(true);
@@ -39,29 +37,28 @@ Form::Form(const toolkit::FormDescription& description) {
   viewport()->setBackgroundRole(QPalette::Window);
   setWindowTitle(FromUtf8(description.caption));
   resize(toolkit::ClientWidth(description), toolkit::ClientHeight(description));
-  setFont(AtDesignWidth(QFont(FromUtf8(description.fontName)),
-                        FromDesignResolution(std::abs(description.fontHeight))));
+  setFont(FormFont(description));
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Client"));
-  std::vector<std::pair<int, qt::Edit*>> tabOrder;
-  QSize extent;
+  std::vector<QWidget*> widgets;
   for (const toolkit::ControlDescription& control : description.controls) {
-    QWidget* widget = AddControl(control, *client);
-    extent = extent.expandedTo({control.left + control.width, control.top + control.height});
-    if (control.kind == toolkit::ControlKind::Edit) {
-      tabOrder.emplace_back(control.tabOrder, static_cast<qt::Edit*>(widget));
-    }
+    widgets.push_back(AddControl(control, *client));
   }
-  client->resize(extent);
+  const toolkit::Extent extent = toolkit::BlockExtent(description);
+  client->resize(extent.width, extent.height);
   setWidget(client);
-  std::sort(tabOrder.begin(), tabOrder.end());
-  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-    setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  QWidget* previous = nullptr;
+  for (std::size_t field : toolkit::TabOrder(description)) {
+    if (previous != nullptr) {
+      setTabOrder(previous, widgets[field]);
+    }
+    previous = widgets[field];
   }
-  if (!tabOrder.empty()) {
-    tabOrder.front().second->setFocus();
-    tabOrder.front().second->selectAll();
+  if (const auto first = toolkit::FirstField(description)) {
+    auto* field = static_cast<qt::Edit*>(widgets[*first]);
+    field->setFocus();
+    field->selectAll();
   }
 }
 
@@ -70,8 +67,7 @@ QWidget* Form::AddControl(const toolkit::ControlDescription& control, QWidget& c
   // Texts and down states are set before the handler is bound, so building runs no handler.
   switch (control.kind) {
     case toolkit::ControlKind::Edit: {
-      auto* edit = new qt::Edit(&client);
-      edit->setText(FromUtf8(control.text));
+      auto* edit = new qt::Edit(&client, control.text);
       connect(edit, &qt::Edit::Change, this, control.handler);
       widget = edit;
       break;
@@ -87,14 +83,14 @@ QWidget* Form::AddControl(const toolkit::ControlDescription& control, QWidget& c
       if (control.kind == toolkit::ControlKind::Link) {
         MakeLink(*label);
       }
-      label->setCaption(FromUtf8(control.text));
+      label->SetCaption(control.text);
       widget = label;
       break;
     }
     case toolkit::ControlKind::SpeedButton: {
       auto* button = new qt::SpeedButton(&client);
       button->setGroupIndex(control.groupIndex);
-      button->setGlyph(LoadPicture(QStringLiteral(":/%1.xpm").arg(FromUtf8(control.picture))));
+      button->SetPicture(toolkit::StoredPicture(control.picture));
       button->setChecked(control.down);
       connect(button, &qt::SpeedButton::Click, this, control.handler);
       widget = button;

@@ -5,8 +5,8 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 
+#include "toolkit/HintTimings.h"
 #include "toolkit/qt/Accessibility.h"
-#include "toolkit/qt/HintPolicy.h"
 #include "toolkit/qt/Text.h"
 
 namespace qt {
@@ -17,22 +17,20 @@ Label::Label(QWidget* parent) : QLabel(parent) {
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Window);
   setFocusPolicy(Qt::NoFocus);
-  setToolTipDuration(HintPolicy::HintHidePause);
+  setToolTipDuration(toolkit::HintHidePause);
 }
 
 bool Label::Clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::Click)); }
 
-void Label::SetCaption(std::string_view caption) { setCaption(FromUtf8(caption)); }
+void Label::SetCaption(std::string_view caption) {
+  setText(FromUtf8(caption));
+  FitToCaption();
+}
 
 void Label::SetHint(std::string_view hint) { setToolTip(FromUtf8(hint)); }
 
 void Label::Describe(std::string_view name, std::string_view description) {
   SetAccessibleText(*this, name, description);
-}
-
-void Label::setCaption(const QString& caption) {
-  setText(caption);
-  FitToCaption();
 }
 
 void Label::changeEvent(QEvent* event) {

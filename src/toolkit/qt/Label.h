@@ -14,7 +14,6 @@ class Label : public QLabel, public toolkit::TLabel {
  public:
   explicit Label(QWidget* parent = nullptr);
 
-  void setCaption(const QString& caption);
   // Whether anything handles the label's click, as for a link.
   bool Clickable() const;
 

@@ -1,14 +1,17 @@
 #include "toolkit/qt/Picture.h"
 
-#include <QFileInfo>
-#include <QImageReader>
-
 namespace qt {
 
-QPixmap LoadPicture(const QString& path) {
-  QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
-  reader.setAutoDetectImageFormat(false);
-  return QPixmap::fromImage(reader.read());
+QImage ToImage(const toolkit::Picture& picture) {
+  // The pictures are opaque, and QRgb is the picture's own 0xAARRGGBB.
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < picture.width; ++x) {
+      row[x] = picture.At(x, y);
+    }
+  }
+  return image;
 }
 
 }  // namespace qt

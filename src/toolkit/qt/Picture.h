@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPixmap>
-#include <QString>
+#include <QImage>
+
+#include "toolkit/Xpm.h"
 
 namespace qt {
 
-// Reads a picture stored with the program. The format is taken from the name's suffix, so no
-// image plugin is loaded to guess it (that alone would cost a noticeable part of start-up).
-QPixmap LoadPicture(const QString& path);
+// A decoded picture stored with the program, as Qt paints it.
+QImage ToImage(const toolkit::Picture& picture);
 
 }  // namespace qt

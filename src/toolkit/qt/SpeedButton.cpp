@@ -1,7 +1,9 @@
 #include "toolkit/qt/SpeedButton.h"
 
+#include "toolkit/FlagFace.h"
+#include "toolkit/HintTimings.h"
 #include "toolkit/qt/Accessibility.h"
-#include "toolkit/qt/HintPolicy.h"
+#include "toolkit/qt/Picture.h"
 
 #include <QBitmap>
 #include <QButtonGroup>
@@ -12,18 +14,11 @@ namespace qt {
 
 namespace {
 constexpr QSize FaceSize(40, 30);
-constexpr int BevelWidth = 2;
 
-// The 8 x 8 tile of alternating face and highlight pixels that fills a latched button's face.
+// The checker of the palette's face and highlight colours that fills a latched button's face.
 QPixmap CheckerTile(const QPalette& palette) {
-  QImage tile(8, 8, QImage::Format_RGB32);
-  for (int y = 0; y < tile.height(); ++y) {
-    for (int x = 0; x < tile.width(); ++x) {
-      const auto role = (x + y) % 2 == 0 ? QPalette::Light : QPalette::Button;
-      tile.setPixelColor(x, y, palette.color(role));
-    }
-  }
-  return QPixmap::fromImage(tile);
+  return QPixmap::fromImage(ToImage(toolkit::CheckerTile(palette.color(QPalette::Button).rgba(),
+                                                         palette.color(QPalette::Light).rgba())));
 }
 
 // The exclusive group of the buttons of one parent that share a group index.
@@ -70,16 +65,10 @@ SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent) {
   setCheckable(true);
   // The buttons are worked with the mouse only.
   setFocusPolicy(Qt::NoFocus);
-  setToolTipDuration(HintPolicy::HintHidePause);
+  setToolTipDuration(toolkit::HintHidePause);
+  // Only a click runs the handler, the user's or an assistive tool's; a down state set from code
+  // runs none.
   connect(this, &QAbstractButton::clicked, this, &SpeedButton::Click);
-  // Put down from code, the button acts as if clicked, once the group has raised the other one,
-  // so the window follows the button that is down; before a handler is bound, as when the form
-  // is built, that runs nothing.
-  connect(this, &QAbstractButton::toggled, this, [this](bool down) {
-    if (down && !clicking_) {
-      emit Click();
-    }
-  });
 }
 
 void SpeedButton::setGroupIndex(int index) {
@@ -91,24 +80,15 @@ void SpeedButton::setGroupIndex(int index) {
   }
 }
 
-void SpeedButton::nextCheckState() {
-  clicking_ = true;
-  QAbstractButton::nextCheckState();
-  clicking_ = false;
-}
-
 void SpeedButton::Describe(std::string_view name, std::string_view description) {
   SetAccessibleText(*this, name, description);
 }
 
-void SpeedButton::setGlyph(const QPixmap& glyph) {
-  glyph_ = glyph;
-  transparentGlyph_ = glyph;
-  if (!glyph.isNull()) {
-    const QImage image = glyph.toImage();
-    const QColor transparent = image.pixelColor(0, image.height() - 1);
-    transparentGlyph_.setMask(glyph.createMaskFromColor(transparent, Qt::MaskInColor));
-  }
+void SpeedButton::SetPicture(const toolkit::Picture& picture) {
+  glyph_ = QPixmap::fromImage(ToImage(picture));
+  transparentGlyph_ = glyph_;
+  transparentGlyph_.setMask(glyph_.createMaskFromColor(
+      QColor::fromRgba(toolkit::TransparentColour(picture)), Qt::MaskInColor));
   update();
 }
 
@@ -118,21 +98,19 @@ void SpeedButton::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const QPalette& colours = palette();
   const QRect face = rect();
-  const bool sunken = isDown() || isChecked();
-  const QRect inside = face.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
-  if (isChecked() && !isDown()) {
+  const toolkit::FaceLook look = toolkit::LookOf(isChecked(), isDown());
+  constexpr int Bevel = toolkit::BevelWidth;
+  const QRect inside = face.adjusted(Bevel, Bevel, -Bevel, -Bevel);
+  if (look.checkered) {
     painter.fillRect(inside, QBrush(CheckerTile(colours)));
   } else {
     painter.fillRect(inside, colours.button());
   }
-  DrawBevel(painter, face, colours, sunken);
+  DrawBevel(painter, face, colours, look.sunken);
   if (!transparentGlyph_.isNull()) {
-    QRect picture(QPoint(), transparentGlyph_.size());
-    picture.moveCenter(face.center());
-    if (sunken) {
-      picture.translate(1, 1);
-    }
-    painter.drawPixmap(picture.topLeft(), transparentGlyph_);
+    const toolkit::Offset origin = toolkit::PictureOrigin(
+        face.width(), face.height(), transparentGlyph_.width(), transparentGlyph_.height(), look);
+    painter.drawPixmap(origin.x, origin.y, transparentGlyph_);
   }
 }
 

@@ -4,13 +4,15 @@
 #include <QPixmap>
 
 #include "toolkit/Controls.h"
+#include "toolkit/Xpm.h"
 
 namespace qt {
 
-// A flat-faced picture button of an exclusive group. Buttons of one parent sharing a group index
-// join one exclusive QButtonGroup, so exactly one is down ("checked"): clicking the one that is
-// down keeps it down and still emits Click(), and putting one down from code emits it too. Left
-// mouse button only, no keyboard focus. The glyph's bottom-left pixel colour is transparent.
+// A picture button of an exclusive group, its face drawn as every toolkit draws it
+// (toolkit/FlagFace.h). Buttons of one parent sharing a group index join one exclusive
+// QButtonGroup, so exactly one is down ("checked"): clicking the one that is down keeps it down
+// and still emits Click(); putting one down from code emits nothing. Left mouse button only, no
+// keyboard focus.
 class SpeedButton : public QAbstractButton, public toolkit::TSpeedButton {
   Q_OBJECT
 
@@ -18,8 +20,9 @@ class SpeedButton : public QAbstractButton, public toolkit::TSpeedButton {
   explicit SpeedButton(QWidget* parent = nullptr);
 
   void setGroupIndex(int index);
-  QPixmap glyph() const { return glyph_; }
-  void setGlyph(const QPixmap& glyph);
+  // The picture as shown, before its transparent colour is masked out.
+  QPixmap Glyph() const { return glyph_; }
+  void SetPicture(const toolkit::Picture& picture);
 
   QSize sizeHint() const override;
 
@@ -31,12 +34,9 @@ class SpeedButton : public QAbstractButton, public toolkit::TSpeedButton {
   void Click();
 
  protected:
-  void nextCheckState() override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Set while a click moves the down state, which emits Click() itself.
-  bool clicking_ = false;
   QPixmap glyph_;
   // The glyph with its bottom-left pixel's colour masked out, as it is painted.
   QPixmap transparentGlyph_;

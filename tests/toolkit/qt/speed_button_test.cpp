@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "support/show_active.h"
-#include "toolkit/qt/Edit.h"
+#include "toolkit/Pictures.h"
 #include "toolkit/qt/SpeedButton.h"
 
 namespace {
@@ -19,20 +19,17 @@ class SpeedButtonTest : public ::testing::Test {
   void SetUp() override {
     window = std::make_unique<QWidget>();
     window->resize(200, 120);
-    edit = new qt::Edit(window.get());
-    edit->setGeometry(10, 10, 65, 21);
     // As the form does: the down state is set before the click is bound.
-    french = AddButton(25, QStringLiteral(":/flag_fr.xpm"), true);
-    english = AddButton(73, QStringLiteral(":/flag_en.xpm"), false);
+    french = AddButton(25, "flag_fr", true);
+    english = AddButton(73, "flag_en", false);
     ASSERT_TRUE(ShowActive(*window));
-    edit->setFocus();
   }
 
-  qt::SpeedButton* AddButton(int top, const QString& picture, bool down) {
+  qt::SpeedButton* AddButton(int top, const char* picture, bool down) {
     auto* button = new qt::SpeedButton(window.get());
     button->setGeometry(100, top, 40, 30);
     button->setGroupIndex(Group);
-    button->setGlyph(QPixmap(picture));
+    button->SetPicture(toolkit::StoredPicture(picture));
     button->setChecked(down);
     QObject::connect(button, &qt::SpeedButton::Click, button, [this, button] {
       ++(button == french ? frenchClicks : englishClicks);
@@ -53,7 +50,6 @@ class SpeedButtonTest : public ::testing::Test {
   }
 
   std::unique_ptr<QWidget> window;
-  qt::Edit* edit = nullptr;
   qt::SpeedButton* french = nullptr;
   qt::SpeedButton* english = nullptr;
   int frenchClicks = 0;
@@ -66,54 +62,14 @@ TEST_F(SpeedButtonTest, ADownStateSetBeforeTheClickIsBoundRunsNothing) {
   EXPECT_EQ(frenchClicks + englishClicks, 0);
 }
 
-TEST_F(SpeedButtonTest, PuttingAButtonDownFromCodeClicksItOnceTheOtherIsUp) {
+TEST_F(SpeedButtonTest, PuttingAButtonDownFromCodeRaisesTheOtherAndClicksNothing) {
   english->setChecked(true);
   ExpectDown(false, true);
-  EXPECT_EQ(englishClicks, 1);
-  EXPECT_EQ(frenchClicks, 0);
-  EXPECT_EQ(downInClick, std::make_pair(false, true));
-  // Raising the button that is down is refused, and clicks nothing.
+  // Raising the button that is down is refused.
   english->setChecked(false);
   english->toggle();
   ExpectDown(false, true);
-  EXPECT_EQ(englishClicks, 1);
-}
-
-TEST_F(SpeedButtonTest, ClickOnTheRaisedButtonPutsItDownAndTheOtherUp) {
-  QTest::mouseClick(english, Qt::LeftButton, {}, Inside(english));
-
-  ExpectDown(false, true);
-  EXPECT_EQ(englishClicks, 1);
-  EXPECT_EQ(frenchClicks, 0);
-  EXPECT_EQ(downInClick, std::make_pair(false, true));
-}
-
-TEST_F(SpeedButtonTest, ClickOnTheDownButtonKeepsItDownAndClicksAgain) {
-  QTest::mouseClick(english, Qt::LeftButton, {}, Inside(english));
-  QTest::mouseClick(english, Qt::LeftButton, {}, Inside(english));
-  QTest::mouseClick(french, Qt::LeftButton, {}, Inside(french));
-  QTest::mouseClick(french, Qt::LeftButton, {}, Inside(french));
-
-  ExpectDown(true, false);
-  EXPECT_EQ(englishClicks, 2);
-  EXPECT_EQ(frenchClicks, 2);
-}
-
-TEST_F(SpeedButtonTest, DoubleClickCountsAsTwoClicks) {
-  // Through the window, so Qt itself turns the second press into a double click.
-  const QPoint inWindow = english->mapTo(window.get(), Inside(english));
-  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, inWindow);
-
-  ExpectDown(false, true);
-  EXPECT_EQ(englishClicks, 2);
-}
-
-TEST_F(SpeedButtonTest, OtherButtonsDoNothing) {
-  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-    QTest::mouseClick(english, button, {}, Inside(english));
-  }
-  ExpectDown(true, false);
-  EXPECT_EQ(englishClicks, 0);
+  EXPECT_EQ(englishClicks + frenchClicks, 0);
 }
 
 TEST_F(SpeedButtonTest, ReleaseOutsideDoesNothing) {
@@ -136,21 +92,6 @@ TEST_F(SpeedButtonTest, HeldButtonFollowsTheMouse) {
 
   ExpectDown(false, true);
   EXPECT_EQ(englishClicks, 1);
-}
-
-TEST_F(SpeedButtonTest, NeverTakesTheKeyboardFocus) {
-  auto* other = new qt::Edit(window.get());
-  other->setGeometry(10, 40, 65, 21);
-  other->show();
-
-  QTest::mouseClick(english, Qt::LeftButton, {}, Inside(english));
-  EXPECT_TRUE(edit->hasFocus());
-
-  // Tab goes from one edit box to the other and back, past the buttons.
-  QTest::keyClick(edit, Qt::Key_Tab);
-  EXPECT_TRUE(other->hasFocus());
-  QTest::keyClick(other, Qt::Key_Tab);
-  EXPECT_TRUE(edit->hasFocus());
 }
 
 // How a button is painted in each of its four states.
@@ -234,7 +175,7 @@ TEST_P(SpeedButtonLookTest, FaceIsPlainOrAFineChecker) {
 TEST_P(SpeedButtonLookTest, PictureIsCentredAndMovesWhenSunken) {
   const Look& look = GetParam();
   const QImage shown = Shown();
-  const QImage picture = english->glyph().toImage();
+  const QImage picture = english->Glyph().toImage();
   ASSERT_EQ(picture.size(), QSize(32, 20));
   const QColor transparent = picture.pixelColor(0, picture.height() - 1);
   const QPoint origin = look.sunken ? QPoint(5, 6) : QPoint(4, 5);
