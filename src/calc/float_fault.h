@@ -12,7 +12,7 @@ enum class FaultKind { InvalidOperation, Overflow };
 class FloatFault : public std::exception {
  public:
   explicit FloatFault(FaultKind kind) noexcept : kind_(kind) {}
-  FaultKind kind() const noexcept { return kind_; }
+  FaultKind Kind() const noexcept { return kind_; }
   const char* what() const noexcept override;
 
  private:

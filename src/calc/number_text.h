@@ -13,7 +13,7 @@ struct FieldNumber {
   double value;
   int position;
 
-  bool accepted() const { return position == 0; }
+  bool Accepted() const { return position == 0; }
 };
 
 // Reads a field's text: leading blanks, optional sign, digits, optional point and fraction,

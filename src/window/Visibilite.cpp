@@ -157,7 +157,7 @@ void TForm1::Distance3Change() {
     return;
   }
   const calc::FieldNumber total = ReadField(*Distance3);
-  if (!total.accepted()) {
+  if (!total.Accepted()) {
     return;
   }
   // The side edited last stays fixed; the other side takes the remainder.
@@ -166,7 +166,7 @@ void TForm1::Distance3Change() {
   toolkit::TEdit& solvedDistance = observerFixed ? *Distance2 : *Distance1;
   toolkit::TEdit& solvedHeight = observerFixed ? *Altitude2 : *Altitude1;
   const calc::FieldNumber known = ReadField(fixedDistance);
-  if (!known.accepted()) {
+  if (!known.Accepted()) {
     return;
   }
   const double remainder = calc::RemainderKm(total.value, known.value);
@@ -184,7 +184,7 @@ void TForm1::BoutonFrClick() { SetLanguage(French); }
 void TForm1::UpdateTotal() {
   const calc::FieldNumber d1 = ReadField(*Distance1);
   const calc::FieldNumber d2 = ReadField(*Distance2);
-  if (!d1.accepted() || !d2.accepted()) {
+  if (!d1.Accepted() || !d2.Accepted()) {
     return;
   }
   WriteField(*Distance3, calc::TotalDistanceKm(d1.value, d2.value), DistanceDecimals);
@@ -196,7 +196,7 @@ void TForm1::ConvertSide(toolkit::TEdit& edited, toolkit::TEdit& partner, double
     return;
   }
   const calc::FieldNumber number = ReadField(edited);
-  if (!number.accepted()) {
+  if (!number.Accepted()) {
     return;
   }
   WriteField(partner, convert(number.value), partnerDecimals);

@@ -10,7 +10,7 @@ std::optional<calc::FaultKind> FaultRaisedBy(F&& f) {
   try {
     f();
   } catch (const calc::FloatFault& fault) {
-    return fault.kind();
+    return fault.Kind();
   }
   return std::nullopt;
 }

@@ -55,7 +55,7 @@ inline ReaderVerdict ReadVerdict(std::string_view text) {
     const calc::FieldNumber number = calc::ReadFieldNumber(text);
     return {number.position, std::nullopt, number.value};
   } catch (const calc::FloatFault& fault) {
-    return {0, fault.kind(), 0};
+    return {0, fault.Kind(), 0};
   }
 }
 

@@ -21,7 +21,7 @@ enum Index { Altitude1, Distance1, Altitude2, Distance2, Distance3 };
 std::optional<double> Read(const QString& text, bool* overflow = nullptr) {
   try {
     const calc::FieldNumber number = calc::ReadFieldNumber(text.toStdString());
-    return number.accepted() ? std::optional(number.value) : std::nullopt;
+    return number.Accepted() ? std::optional(number.value) : std::nullopt;
   } catch (const calc::FloatFault&) {
     if (overflow != nullptr) *overflow = true;
     return std::nullopt;

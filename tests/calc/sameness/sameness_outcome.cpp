@@ -28,7 +28,7 @@ std::string Guarded(Compute&& compute) {
   try {
     compute(out);
   } catch (const calc::FloatFault& fault) {
-    return std::string(1, static_cast<char>(1 + static_cast<int>(fault.kind())));
+    return std::string(1, static_cast<char>(1 + static_cast<int>(fault.Kind())));
   }
   return out;
 }

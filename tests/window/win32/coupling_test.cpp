@@ -145,7 +145,7 @@ TEST_F(CouplingTest, UndoAndCutRecomputeLikeTyping) {
   win32::Application::ProcessMessages();
   ASSERT_NE(Text("Altitude1"), "100");
   const calc::FieldNumber undone = calc::ReadFieldNumber(Text("Altitude1"));
-  ASSERT_TRUE(undone.accepted());
+  ASSERT_TRUE(undone.Accepted());
   EXPECT_EQ(Text("Distance1"), calc::FormatFieldNumber(calc::TangentDistanceKm(undone.value), 1));
 
   Retype("Distance1", L"100");
