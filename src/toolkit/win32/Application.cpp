@@ -26,8 +26,6 @@ Application::Application()
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
-  icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, 0, 0,
-                                        LR_DEFAULTSIZE | LR_SHARED));
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = WindowProc;
@@ -48,7 +46,7 @@ void Application::SetTitle(std::string_view title) { title_ = Widen(title); }
 
 std::unique_ptr<toolkit::TForm> Application::CreateForm(
     const toolkit::FormDescription& description) {
-  auto form = std::make_unique<Form>(description, icon_, FormFont::ScreenResolution());
+  auto form = std::make_unique<Form>(description, FormFont::ScreenResolution());
   if (mainForm_ == nullptr) {
     mainForm_ = form.get();
     mainWindow_ = form->Handle();

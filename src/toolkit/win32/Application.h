@@ -44,7 +44,6 @@ class Application : public toolkit::TApplication {
   HWND window_;
   Form* mainForm_ = nullptr;
   HWND mainWindow_ = nullptr;
-  HICON icon_;
   std::wstring title_;
   toolkit::ErrorQueue reports_;
   Shell shell_;

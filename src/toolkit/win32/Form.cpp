@@ -15,6 +15,13 @@ constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // One click on a scroll bar's arrow moves by this many design pixels.
 constexpr int ScrollLine = 8;
 
+// The program's MAINICON in the image nearest the size, or nullptr where it has none.
+HICON Icon(int width, int height) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                       GetSystemMetrics(width), GetSystemMetrics(height),
+                                       LR_SHARED));
+}
+
 void RegisterFormClass(WNDPROC procedure) {
   static const bool registered = [procedure] {
     WNDCLASSEXW windowClass{};
@@ -24,6 +31,9 @@ void RegisterFormClass(WNDPROC procedure) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = ClassName;
+    // The program's icon, each size drawn for it: the title bar takes the small one.
+    windowClass.hIcon = Icon(SM_CXICON, SM_CYICON);
+    windowClass.hIconSm = Icon(SM_CXSMICON, SM_CYSMICON);
     return RegisterClassExW(&windowClass) != 0;
   }();
   (void)registered;
@@ -31,7 +41,7 @@ void RegisterFormClass(WNDPROC procedure) {
 
 }  // namespace
 
-Form::Form(const toolkit::FormDescription& description, HICON icon, int resolution)
+Form::Form(const toolkit::FormDescription& description, int resolution)
     : font_(Widen(description.fontName), description.fontHeight, resolution) {
   RegisterFormClass(WindowProc);
   RECT outer{0, 0, font_.Scaled(toolkit::ClientWidth(description)),
@@ -40,10 +50,6 @@ Form::Form(const toolkit::FormDescription& description, HICON icon, int resoluti
   CreateWindowExW(0, ClassName, Widen(description.caption).c_str(), Style, CW_USEDEFAULT,
                   CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                   nullptr, GetModuleHandleW(nullptr), this);
-  if (icon != nullptr) {
-    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-  }
   hints_ = std::make_unique<Hints>(handle_);
   Build(description);
   UpdateScrollBars();

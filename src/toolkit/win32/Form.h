@@ -24,7 +24,7 @@ namespace win32 {
 class Form : public toolkit::TForm {
  public:
   // resolution: of the screen, in pixels per inch.
-  Form(const toolkit::FormDescription& description, HICON icon, int resolution);
+  Form(const toolkit::FormDescription& description, int resolution);
   ~Form() override;
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;

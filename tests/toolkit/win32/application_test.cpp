@@ -1,5 +1,4 @@
 // The application's services: the central error report and the request to open an address.
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +6,7 @@
 #include "calc/float_fault.h"
 #include "form_fixture.h"
 #include "support/win32/message_box_watch.h"
+#include "support/win32/recording_browser.h"
 #include "support/win32/wait_for.h"
 
 namespace {
@@ -83,63 +83,6 @@ const Address Addresses[] = {
 
 INSTANTIATE_TEST_SUITE_P(Shell, OpenAddressTest, ::testing::ValuesIn(Addresses),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The folder of this test program, where url_recorder.exe is built.
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
-  return folder;
-}
-
-// Makes url_recorder.exe the handler of http addresses while it lives (in the build's own Wine
-// prefix), then gives the handler back.
-class RecordingBrowser {
- public:
-  RecordingBrowser() : record_(ProgramFolder() + L"url_recorder.txt") {
-    DeleteFileW(record_.c_str());
-    wchar_t saved[1024] = {};
-    DWORD size = sizeof(saved);
-    if (RegGetValueW(HKEY_CLASSES_ROOT, Key, nullptr, RRF_RT_REG_SZ, nullptr, saved, &size) ==
-        ERROR_SUCCESS) {
-      saved_ = saved;
-    }
-    Set(L"\"" + ProgramFolder() + L"url_recorder.exe\" \"%1\"");
-  }
-  ~RecordingBrowser() {
-    Set(saved_);
-    DeleteFileW(record_.c_str());
-  }
-  RecordingBrowser(const RecordingBrowser&) = delete;
-  RecordingBrowser& operator=(const RecordingBrowser&) = delete;
-
-  // What the browser was started with, once it has been; empty if it never was.
-  std::string Record() const {
-    std::string text;
-    WaitFor(
-        [this, &text] {
-          FILE* file = _wfopen(record_.c_str(), L"rb");
-          if (file == nullptr) return false;
-          char buffer[512] = {};
-          text.assign(buffer, std::fread(buffer, 1, sizeof(buffer) - 1, file));
-          std::fclose(file);
-          return true;
-        },
-        10000);
-    return text;
-  }
-
- private:
-  static void Set(const std::wstring& command) {
-    RegSetKeyValueW(HKEY_CLASSES_ROOT, Key, nullptr, REG_SZ, command.c_str(),
-                    static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
-  }
-
-  static constexpr const wchar_t* Key = L"http\\shell\\open\\command";
-  std::wstring record_;
-  std::wstring saved_;
-};
 
 TEST_F(ApplicationTest, TheSystemShellIsAskedToOpenTheAddressWithoutShowingAWindow) {
   const RecordingBrowser browser;

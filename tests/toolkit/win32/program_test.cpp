@@ -4,24 +4,19 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "res/IconRendition.h"
+#include "support/win32/running_program.h"
 #include "toolkit/Pictures.h"
 
 namespace {
 
-// The program next to this test.
-std::wstring ProgramPath() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring directory(path);
-  directory.resize(directory.find_last_of(L"\\/") + 1);
-  return directory + L"Sightmere.exe";
-}
-
 std::vector<BYTE> VersionRecord() {
-  const std::wstring program = ProgramPath();
+  const std::wstring program = RunningProgram::Path();
   std::vector<BYTE> record(GetFileVersionInfoSizeW(program.c_str(), nullptr));
   if (!record.empty()) {
     GetFileVersionInfoW(program.c_str(), 0, static_cast<DWORD>(record.size()), record.data());
@@ -75,7 +70,7 @@ TEST(ResourcesTest, FileAndProductVersionsAreOnePointZero) {
 class ProgramResources {
  public:
   ProgramResources()
-      : module_(LoadLibraryExW(ProgramPath().c_str(), nullptr,
+      : module_(LoadLibraryExW(RunningProgram::Path().c_str(), nullptr,
                                LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
   ~ProgramResources() { FreeLibrary(module_); }
   ProgramResources(const ProgramResources&) = delete;
@@ -103,51 +98,85 @@ struct IconDirectoryEntry {
   DWORD bytes;
   WORD id;
 };
+// Followed by count entries.
 struct IconDirectory {
   WORD reserved, type, count;
-  IconDirectoryEntry entries[1];
 };
 #pragma pack(pop)
 
-TEST(ResourcesTest, MainIconIsOneOpaque32By32ImageIn16ColoursOfTheStoredPixels) {
+const IconDirectoryEntry& Entry(const IconDirectory& directory, std::size_t index) {
+  return reinterpret_cast<const IconDirectoryEntry*>(&directory + 1)[index];
+}
+
+// The sizes of the icon's images in the order the icon holds them: the design first.
+constexpr int IconSizes[] = {32, 16, 24, 48, 64, 256};
+
+const IconDirectory* MainIcon(const ProgramResources& resources) {
+  return reinterpret_cast<const IconDirectory*>(resources.Find(L"MAINICON", RT_GROUP_ICON));
+}
+
+TEST(ResourcesTest, MainIconHoldsTheDesignThenItsRenditions) {
   const ProgramResources resources;
-  const auto* directory =
-      reinterpret_cast<const IconDirectory*>(resources.Find(L"MAINICON", RT_GROUP_ICON));
+  const IconDirectory* directory = MainIcon(resources);
   ASSERT_NE(directory, nullptr);
-  ASSERT_EQ(directory->count, 1);
-  const IconDirectoryEntry& entry = directory->entries[0];
-  EXPECT_EQ(entry.width, 32);
-  EXPECT_EQ(entry.height, 32);
+  ASSERT_EQ(directory->count, std::size(IconSizes));
+  for (std::size_t i = 0; i < std::size(IconSizes); ++i) {
+    // 256 is written 0.
+    EXPECT_EQ(Entry(*directory, i).width, IconSizes[i] % 256) << i;
+    EXPECT_EQ(Entry(*directory, i).height, IconSizes[i] % 256) << i;
+  }
+}
+
+class IconImageTest : public ::testing::TestWithParam<std::size_t> {};
+
+// Every image is opaque, in 16 colours, and the first the stored pixels themselves.
+TEST_P(IconImageTest, IsTheRenditionOfTheStoredPixelsIn16Colours) {
+  const std::size_t index = GetParam();
+  const int size = IconSizes[index];
+  const ProgramResources resources;
+  const IconDirectory* directory = MainIcon(resources);
+  ASSERT_NE(directory, nullptr);
+  ASSERT_GT(directory->count, index);
+  const IconDirectoryEntry& entry = Entry(*directory, index);
   EXPECT_EQ(entry.colours, 16);
 
   const auto* image = reinterpret_cast<const BITMAPINFOHEADER*>(
       resources.Find(MAKEINTRESOURCEW(entry.id), RT_ICON));
   ASSERT_NE(image, nullptr);
-  ASSERT_EQ(image->biWidth, 32);
-  ASSERT_EQ(image->biHeight, 64) << "colour and mask rows";
+  ASSERT_EQ(image->biWidth, size);
+  ASSERT_EQ(image->biHeight, 2 * size) << "colour and mask rows";
   ASSERT_EQ(image->biBitCount, 4);
   const auto* palette =
       reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(image) + image->biSize);
   const BYTE* colourRows = reinterpret_cast<const BYTE*>(palette + 16);
-  const int colourStride = 16;
-  const BYTE* maskRows = colourRows + colourStride * 32;
-  const int maskStride = 4;
+  const int colourStride = (size * 4 + 31) / 32 * 4;
+  const BYTE* maskRows = colourRows + colourStride * size;
+  const int maskStride = (size + 31) / 32 * 4;
 
-  const toolkit::Picture& expected = toolkit::StoredPicture("mainicon");
-  for (int y = 0; y < 32; ++y) {
+  const toolkit::Picture& stored = toolkit::StoredPicture("mainicon");
+  const std::optional<toolkit::Picture> expected =
+      index == 0 ? stored : icon::Rendition(stored, size);
+  ASSERT_TRUE(expected.has_value());
+  for (int y = 0; y < size; ++y) {
     // Rows are stored from the bottom up.
-    const BYTE* colours = colourRows + (31 - y) * colourStride;
-    const BYTE* mask = maskRows + (31 - y) * maskStride;
-    for (int x = 0; x < 32; ++x) {
-      const int index = x % 2 == 0 ? colours[x / 2] >> 4 : colours[x / 2] & 0x0F;
-      const RGBQUAD colour = palette[index];
+    const BYTE* colours = colourRows + (size - 1 - y) * colourStride;
+    const BYTE* mask = maskRows + (size - 1 - y) * maskStride;
+    for (int x = 0; x < size; ++x) {
+      const int colourIndex = x % 2 == 0 ? colours[x / 2] >> 4 : colours[x / 2] & 0x0F;
+      const RGBQUAD colour = palette[colourIndex];
       const toolkit::Argb rgb =
           toolkit::Opaque | (colour.rgbRed << 16) | (colour.rgbGreen << 8) | colour.rgbBlue;
-      ASSERT_EQ(rgb, expected.At(x, y)) << "pixel " << x << "," << y;
+      ASSERT_EQ(rgb, expected->At(x, y)) << "pixel " << x << "," << y;
       ASSERT_EQ(mask[x / 8] & (0x80 >> (x % 8)), 0) << "transparent pixel " << x << "," << y;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Resources, IconImageTest,
+                         ::testing::Range<std::size_t>(0, std::size(IconSizes)),
+                         [](const auto& info) {
+                           return "Size" + std::to_string(IconSizes[info.param]);
+                         });
 
 TEST(ResourcesTest, TheManifestDeclaresTheProgramAwareOfTheResolution) {
   const ProgramResources resources;
@@ -159,59 +188,6 @@ TEST(ResourcesTest, TheManifestDeclaresTheProgramAwareOfTheResolution) {
                       "true</dpiAware>"),
             std::string::npos);
 }
-
-// The program started as a process of its own, until its window shows.
-class RunningProgram {
- public:
-  RunningProgram() {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    std::wstring command = L"\"" + ProgramPath() + L"\"";
-    started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &process_) != FALSE;
-    for (int tries = 0; started_ && window_ == nullptr && tries < 500; ++tries) {
-      Sleep(20);
-      EnumWindows(FindOwnWindow, reinterpret_cast<LPARAM>(this));
-    }
-  }
-  ~RunningProgram() {
-    if (started_) {
-      TerminateProcess(process_.hProcess, 1);
-      CloseHandle(process_.hThread);
-      CloseHandle(process_.hProcess);
-    }
-  }
-  RunningProgram(const RunningProgram&) = delete;
-  RunningProgram& operator=(const RunningProgram&) = delete;
-
-  HWND Window() const { return window_; }
-  // The exit code once the program has ended, or STILL_ACTIVE after a wait of 10 s.
-  DWORD ExitCode() const {
-    WaitForSingleObject(process_.hProcess, 10000);
-    DWORD code = 0;
-    GetExitCodeProcess(process_.hProcess, &code);
-    return code;
-  }
-
- private:
-  static BOOL CALLBACK FindOwnWindow(HWND window, LPARAM program) {
-    auto* self = reinterpret_cast<RunningProgram*>(program);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t caption[32] = {};
-    GetWindowTextW(window, caption, 32);
-    if (owner == self->process_.dwProcessId && IsWindowVisible(window) &&
-        std::wstring(caption) == L"Sightmere") {
-      self->window_ = window;
-      return FALSE;
-    }
-    return TRUE;
-  }
-
-  PROCESS_INFORMATION process_{};
-  bool started_ = false;
-  HWND window_ = nullptr;
-};
 
 struct Closing {
   const char* name;

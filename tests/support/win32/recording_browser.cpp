@@ -1,0 +1,58 @@
+#include "recording_browser.h"
+
+#include <windows.h>
+
+#include <cstdio>
+
+#include "toolkit/win32/Application.h"
+
+namespace {
+
+constexpr const wchar_t* Key = L"http\\shell\\open\\command";
+
+// The folder of this test program, where url_recorder.exe is built.
+std::wstring ProgramFolder() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring folder(path);
+  folder.resize(folder.find_last_of(L"\\/") + 1);
+  return folder;
+}
+
+}  // namespace
+
+RecordingBrowser::RecordingBrowser() : record_(ProgramFolder() + L"url_recorder.txt") {
+  DeleteFileW(record_.c_str());
+  wchar_t saved[1024] = {};
+  DWORD size = sizeof(saved);
+  if (RegGetValueW(HKEY_CLASSES_ROOT, Key, nullptr, RRF_RT_REG_SZ, nullptr, saved, &size) ==
+      ERROR_SUCCESS) {
+    saved_ = saved;
+  }
+  Set(L"\"" + ProgramFolder() + L"url_recorder.exe\" \"%1\"");
+}
+
+RecordingBrowser::~RecordingBrowser() {
+  Set(saved_);
+  DeleteFileW(record_.c_str());
+}
+
+std::string RecordingBrowser::Record() const {
+  // Polled: the browser is another process, while this one runs its messages meanwhile.
+  for (int tries = 0; tries < 500; ++tries) {
+    if (FILE* file = _wfopen(record_.c_str(), L"rb")) {
+      char buffer[512] = {};
+      std::string text(buffer, std::fread(buffer, 1, sizeof(buffer) - 1, file));
+      std::fclose(file);
+      return text;
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    win32::Application::ProcessMessages();
+  }
+  return {};
+}
+
+void RecordingBrowser::Set(const std::wstring& command) {
+  RegSetKeyValueW(HKEY_CLASSES_ROOT, Key, nullptr, REG_SZ, command.c_str(),
+                  static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+}
