@@ -89,7 +89,7 @@ QWidget* Form::AddControl(const toolkit::ControlDescription& control, QWidget& c
     }
     case toolkit::ControlKind::SpeedButton: {
       auto* button = new qt::SpeedButton(&client);
-      button->setGroupIndex(control.groupIndex);
+      button->SetGroupIndex(control.groupIndex);
       button->SetPicture(toolkit::StoredPicture(control.picture));
       button->setChecked(control.down);
       connect(button, &qt::SpeedButton::Click, this, control.handler);

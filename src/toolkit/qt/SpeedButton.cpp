@@ -71,7 +71,7 @@ SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent) {
   connect(this, &QAbstractButton::clicked, this, &SpeedButton::Click);
 }
 
-void SpeedButton::setGroupIndex(int index) {
+void SpeedButton::SetGroupIndex(int index) {
   if (group()) {
     group()->removeButton(this);
   }

@@ -19,7 +19,7 @@ class SpeedButton : public QAbstractButton, public toolkit::TSpeedButton {
  public:
   explicit SpeedButton(QWidget* parent = nullptr);
 
-  void setGroupIndex(int index);
+  void SetGroupIndex(int index);
   // The picture as shown, before its transparent colour is masked out.
   QPixmap Glyph() const { return glyph_; }
   void SetPicture(const toolkit::Picture& picture);

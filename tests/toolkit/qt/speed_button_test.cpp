@@ -28,7 +28,7 @@ class SpeedButtonTest : public ::testing::Test {
   qt::SpeedButton* AddButton(int top, const char* picture, bool down) {
     auto* button = new qt::SpeedButton(window.get());
     button->setGeometry(100, top, 40, 30);
-    button->setGroupIndex(Group);
+    button->SetGroupIndex(Group);
     button->SetPicture(toolkit::StoredPicture(picture));
     button->setChecked(down);
     QObject::connect(button, &qt::SpeedButton::Click, button, [this, button] {
