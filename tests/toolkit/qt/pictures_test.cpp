@@ -2,6 +2,10 @@
 
 #include <QImage>
 #include <functional>
+#include <string>
+
+#include "toolkit/Pictures.h"
+#include "toolkit/qt/Picture.h"
 
 namespace {
 // Picture pixels by letter: K black, B blue, W white, R red, C cyan.
@@ -22,10 +26,17 @@ QRgb Colour(char letter) {
   return 0;
 }
 
-// Compares a stored picture pixel for pixel with the letter that each 1-based row and column
-// should show.
-void ExpectPicture(const char* path, QSize size, const std::function<char(int, int)>& letterAt) {
-  const QImage picture(QString::fromLatin1(path));
+// A picture stored with the program as the toolkit shows it, or a picture file.
+QImage Shown(const std::string& name) {
+  return name.find('/') == std::string::npos ? qt::ToImage(toolkit::StoredPicture(name))
+                                             : QImage(QString::fromStdString(name));
+}
+
+// Compares a picture pixel for pixel with the letter that each 1-based row and column should
+// show.
+void ExpectPicture(const std::string& path, QSize size,
+                   const std::function<char(int, int)>& letterAt) {
+  const QImage picture = Shown(path);
   ASSERT_FALSE(picture.isNull()) << path;
   ASSERT_EQ(picture.size(), size) << path;
   for (int row = 1; row <= size.height(); ++row) {
@@ -43,7 +54,7 @@ bool OnFrame(int row, int column, QSize size) {
 constexpr QSize FlagSize(32, 20);
 
 TEST(PicturesTest, FrenchFlagIsAFramedTricolour) {
-  ExpectPicture(":/flag_fr.xpm", FlagSize, [](int row, int column) {
+  ExpectPicture("flag_fr", FlagSize, [](int row, int column) {
     if (OnFrame(row, column, FlagSize)) {
       return 'K';
     }
@@ -64,13 +75,13 @@ TEST(PicturesTest, EnglishFlagIsTheFramedUnionFlag) {
       "KBBWWRWWBBBBBBWRRWBBBBBBWWRWWBBK", "KWWRRWBBBBBBBBWRRWBBBBBBBBWRRWWK",
       "KRRWWBBBBBBBBBWRRWBBBBBBBBBWWRRK", "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK",
   };
-  ExpectPicture(":/flag_en.xpm", FlagSize,
+  ExpectPicture("flag_en", FlagSize,
                 [](int row, int column) { return UnionFlag[row - 1][column - 1]; });
 }
 
 // The program's icon, and the copy the Windows resource script embeds in the executable.
 TEST(PicturesTest, IconIsAShipBetweenSkyAndSea) {
-  for (const char* path : {":/mainicon.xpm", SIGHTMERE_RES_DIR "/sightmere.ico"}) {
+  for (const char* path : {"mainicon", SIGHTMERE_RES_DIR "/sightmere.ico"}) {
     ExpectPicture(path, QSize(32, 32), [](int row, int column) {
       const bool hull = row == 18 && column >= 6 && column <= 29;
       const bool tower = column >= 15 && column <= 17 && row >= 14 && row <= 17;
