@@ -105,6 +105,12 @@ class PageTest(unittest.TestCase):
     def setUp(self):
         self.open(self.server.origin + "/")
 
+    def tearDown(self):
+        # The page reports nothing to its console: no script error, no failed request.
+        errors = [entry["message"] for entry in self.driver.get_log("browser")
+                  if entry["level"] == "SEVERE"]
+        self.assertEqual(errors, [])
+
     def open(self, url):
         self.driver.get(url)
         WebDriverWait(self.driver, PATIENCE).until(
@@ -128,6 +134,14 @@ class PageTest(unittest.TestCase):
 
     def dialog_open(self):
         return self.driver.execute_script("return document.querySelector('dialog.error').open")
+
+    def close_other_tabs(self):
+        start = self.driver.current_window_handle
+        for handle in self.driver.window_handles:
+            if handle != start:
+                self.driver.switch_to.window(handle)
+                self.driver.close()
+        self.driver.switch_to.window(start)
 
     def wait_for(self, condition, message=""):
         WebDriverWait(self.driver, PATIENCE).until(lambda d: condition(), message)

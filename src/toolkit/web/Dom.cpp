@@ -32,7 +32,9 @@ Timer::Timer(std::function<void()> expired)
 
 void Timer::Start(int milliseconds) {
   Stop();
-  id_ = Window().call<val>("setTimeout", callback_.Function(), val(milliseconds));
+  // The timer's extra argument is the one the callback takes; without it, it would be called
+  // with none.
+  id_ = Window().call<val>("setTimeout", callback_.Function(), val(milliseconds), val::null());
 }
 
 void Timer::Stop() {

@@ -1,0 +1,60 @@
+"""Hints after the mouse rests over the link or a flag, gone on a key or a press, none on touch."""
+import time
+import unittest
+
+import page
+
+# The desktop's own pause before a hint shows, in seconds, and a margin for a busy machine.
+HINT_PAUSE = 0.5
+MARGIN = 1.0
+
+
+class HintsTest(page.PageTest):
+    def hint(self):
+        return self.driver.execute_script(
+            "const h = document.querySelector('.hint'); return h.hidden ? null : h.textContent")
+
+    def rest_over(self, name):
+        page.ActionChains(self.driver).move_to_element(self.element(name)).perform()
+        self.wait_for(self.hint, "no hint over " + name)
+        return self.hint()
+
+    def move_away(self):
+        page.ActionChains(self.driver).move_to_element(self.element("Label8")).perform()
+
+    def test_hints_of_the_link_and_the_flags(self):
+        self.assertEqual(self.rest_over("LienWeb"), "Aller sur le site Internet")
+        self.move_away()
+        self.assertEqual(self.rest_over("BoutonFr"), "Version française")
+        self.move_away()
+        self.assertEqual(self.rest_over("BoutonEn"), "English version")
+
+    def test_the_link_hint_follows_the_language(self):
+        self.click("BoutonEn")
+        self.assertEqual(self.rest_over("LienWeb"), "Go to the Internet site")
+
+    def test_a_key_hides_the_hint(self):
+        self.rest_over("LienWeb")
+        self.keys("1")
+        self.assertIsNone(self.hint())
+
+    def test_a_press_hides_the_hint(self):
+        self.rest_over("BoutonEn")
+        page.ActionChains(self.driver).click_and_hold().perform()
+        self.assertIsNone(self.hint())
+        page.ActionChains(self.driver).release().perform()
+
+    def test_the_hint_hides_by_itself(self):
+        self.rest_over("LienWeb")
+        self.wait_for(lambda: self.hint() is None, "the hint stays")
+
+    def test_no_hint_on_a_touch_screen(self):
+        self.tap("LienWeb")
+        self.close_other_tabs()
+        self.tap("BoutonFr")
+        time.sleep(HINT_PAUSE + MARGIN)
+        self.assertIsNone(self.hint())
+
+
+if __name__ == "__main__":
+    unittest.main()
