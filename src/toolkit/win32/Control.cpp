@@ -27,6 +27,13 @@ bool Control::PointerInside(LPARAM lParam) const {
 }
 
 LRESULT Control::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETOBJECT) {
+    return AnswerGetObject(handle_, wParam, lParam);
+  }
+  if (IsDefaultActionMessage(message)) {
+    DoDefaultAction();
+    return 0;
+  }
   return ClassWindowProc(message, wParam, lParam);
 }
 
@@ -39,6 +46,7 @@ LRESULT CALLBACK Control::Dispatch(HWND window, UINT message, WPARAM wParam, LPA
   if (message == WM_NCDESTROY) {
     // The window's last message: it goes before its object.
     RemovePropW(window, ControlProperty);
+    control->Disconnect();
     const LRESULT result = control->ClassWindowProc(message, wParam, lParam);
     control->handle_ = nullptr;
     return result;

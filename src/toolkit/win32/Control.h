@@ -2,10 +2,16 @@
 
 #include <windows.h>
 
+#include <string_view>
+
+#include "toolkit/win32/Accessible.h"
+#include "toolkit/win32/Text.h"
+
 namespace win32 {
 
-// A child window of a form, of a system class or of its own, whose messages this object handles.
-class Control {
+// A child window of a form, of a system class or of its own, whose messages this object handles;
+// assistive tools hear it through Accessible.
+class Control : public Accessible {
  public:
   Control() = default;
   Control(const Control&) = delete;
@@ -36,6 +42,15 @@ class Control {
 
   HWND handle_ = nullptr;
   WNDPROC classProc_ = nullptr;
+};
+
+// A control of one of the toolkit's kinds, announced by screen readers as the window describes it.
+template <typename Kind>
+class ControlOf : public Control, public Kind {
+ public:
+  void Describe(std::string_view name, std::string_view description) override {
+    SetAccessibleText(Handle(), Widen(name), Widen(description));
+  }
 };
 
 }  // namespace win32

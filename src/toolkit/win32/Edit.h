@@ -15,7 +15,7 @@ class Form;
 // after creation, notifies a write of the same text and notifies one undo twice. The control's
 // own notifications during a program write are ignored, the write being notified once by the
 // tracker, and the control's own flag is made the tracker's after every change.
-class Edit : public Control, public toolkit::TEdit {
+class Edit : public ControlOf<toolkit::TEdit> {
  public:
   Edit(Form& form, const toolkit::ControlDescription& description);
 

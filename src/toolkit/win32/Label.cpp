@@ -40,6 +40,18 @@ void Label::SetHint(std::string_view hint) {
   form_.HintWindow().Set(Handle(), Widen(hint_));
 }
 
+LONG Label::AccessibleRole() const { return link_ ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT; }
+
+LONG Label::AccessibleState() const { return link_ ? STATE_SYSTEM_LINKED : STATE_SYSTEM_READONLY; }
+
+std::wstring Label::DefaultAction() const { return link_ ? L"Jump" : std::wstring(); }
+
+void Label::DoDefaultAction() {
+  if (click_) {
+    click_();
+  }
+}
+
 COLORREF Label::TextColour() const {
   constexpr toolkit::Rgb Link = toolkit::LinkColour;
   return link_ ? RGB(Link.red, Link.green, Link.blue) : Control::TextColour();

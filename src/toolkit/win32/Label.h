@@ -13,7 +13,7 @@ class Form;
 // leave a growing label repainted only in part), opaque in the form's colour. A link label is
 // navy and underlined under a hand cursor. Labels with a handler report a left click: a press
 // and a release inside.
-class Label : public Control, public toolkit::TLabel {
+class Label : public ControlOf<toolkit::TLabel> {
  public:
   Label(Form& form, const toolkit::ControlDescription& description);
 
@@ -23,6 +23,12 @@ class Label : public Control, public toolkit::TLabel {
   void SetHint(std::string_view hint) override;
 
   COLORREF TextColour() const override;
+
+  // Static text, or a link whose default action is its click.
+  LONG AccessibleRole() const override;
+  LONG AccessibleState() const override;
+  std::wstring DefaultAction() const override;
+  void DoDefaultAction() override;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

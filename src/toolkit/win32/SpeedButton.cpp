@@ -67,6 +67,7 @@ void SpeedButton::Raise() {
   if (down_) {
     down_ = false;
     InvalidateRect(Handle(), nullptr, FALSE);
+    StateChanged(Handle());
   }
 }
 
@@ -102,11 +103,16 @@ void SpeedButton::Release(LPARAM lParam) {
   const bool clicked = heldInside_ && PointerInside(lParam);
   heldInside_ = false;
   InvalidateRect(Handle(), nullptr, FALSE);
-  if (!clicked) {
-    return;
+  if (clicked) {
+    Click();
   }
+}
+
+void SpeedButton::Click() {
   if (groupIndex_ != 0 && !down_) {
     down_ = true;
+    InvalidateRect(Handle(), nullptr, FALSE);
+    StateChanged(Handle());
     form_.RaiseGroup(*this);
   }
   if (click_) {
