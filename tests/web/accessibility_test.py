@@ -1,0 +1,81 @@
+"""What a screen reader finds, read from Chromium's accessibility tree: the fields named by their
+row and column in the shown language, the flags as buttons named by their hints with their
+pressed state, the link as a link, and the error box as an alert dialog."""
+import unittest
+
+import page
+
+FRENCH_FIELDS = [
+    ("textbox", "Hauteur en m, Observateur"),
+    ("textbox", "Distance de l'horizon en km, Observateur"),
+    ("textbox", "Hauteur en m, Point observé"),
+    ("textbox", "Distance de l'horizon en km, Point observé"),
+    ("textbox", "Distance totale en km"),
+]
+ENGLISH_FIELDS = [
+    ("textbox", "Height in m, Observer"),
+    ("textbox", "Distance of the horizon in km, Observer"),
+    ("textbox", "Height in m, Observed point"),
+    ("textbox", "Distance of the horizon in km, Observed point"),
+    ("textbox", "Total distance in km"),
+]
+
+
+class AccessibilityTest(page.PageTest):
+    def tree(self):
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        shown = []
+        for node in nodes:
+            if node.get("ignored"):
+                continue
+            role = node.get("role", {}).get("value")
+            name = node.get("name", {}).get("value", "")
+            properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+            description = node.get("description", {}).get("value", "")
+            shown.append((role, name, properties, description))
+        return shown
+
+    def named(self, role):
+        return [(r, name) for r, name, _, _ in self.tree() if r == role]
+
+    def test_fields_are_named_by_row_and_column_in_the_shown_language(self):
+        self.assertEqual(self.named("textbox"), FRENCH_FIELDS)
+        self.click("BoutonEn")
+        self.assertEqual(self.named("textbox"), ENGLISH_FIELDS)
+        self.click("BoutonFr")
+        self.assertEqual(self.named("textbox"), FRENCH_FIELDS)
+
+    def test_flags_are_buttons_named_by_their_hints_with_their_state(self):
+        def flags():
+            return [(name, properties.get("pressed")) for role, name, properties, _ in self.tree()
+                    if role == "button"]
+        self.assertEqual(flags(), [("Version française", "true"), ("English version", "false")])
+        self.click("BoutonEn")
+        self.assertEqual(flags(), [("Version française", "false"), ("English version", "true")])
+
+    def test_the_link_is_a_link_described_by_its_hint(self):
+        links = [(name, description) for role, name, _, description in self.tree()
+                 if role == "link"]
+        caption = self.element("LienWeb").text
+        self.assertEqual(links, [(caption, "Aller sur le site Internet")])
+        self.click("BoutonEn")
+        links = [(name, description) for role, name, _, description in self.tree()
+                 if role == "link"]
+        self.assertEqual(links, [(caption, "Go to the Internet site")])
+
+    def test_the_error_box_is_an_alert_dialog_named_by_its_caption(self):
+        self.keys("-1")
+        self.wait_for(self.dialog_open)
+        dialogs = [(name, description) for role, name, _, description in self.tree()
+                   if role == "alertdialog"]
+        self.assertEqual(dialogs, [("Sightmere", "Opération en virgule flottante incorrecte.")])
+        # The page behind is out of the reader's reach while the box shows.
+        self.assertEqual(self.named("textbox"), [])
+
+    def test_the_captions_are_text(self):
+        texts = {name for role, name, _, _ in self.tree() if role == "StaticText"}
+        self.assertLessEqual({"Hauteur en m", "Observateur", "Version 1.0 du 26 mai 2002"}, texts)
+
+
+if __name__ == "__main__":
+    unittest.main()
