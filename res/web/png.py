@@ -1,4 +1,4 @@
-"""Turns the PAM image (RGB_ALPHA) on the standard input into a PNG file: Python's zlib is all
+"""Turns a PAM image (RGB_ALPHA) into a PNG file: Python's zlib is all
 the build needs for the page's icons."""
 import struct
 import sys
@@ -9,8 +9,9 @@ def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
 
-def main(out):
-    data = sys.stdin.buffer.read()
+def main(source, out):
+    with open(source, "rb") as pam:
+        data = pam.read()
     header, pixels = data.split(b"ENDHDR\n", 1)
     fields = dict(line.split(b" ", 1) for line in header.splitlines()[1:])
     width, height = int(fields[b"WIDTH"]), int(fields[b"HEIGHT"])
@@ -23,4 +24,4 @@ def main(out):
         png.write(chunk(b"IEND", b""))
 
 
-main(sys.argv[1])
+main(sys.argv[1], sys.argv[2])
