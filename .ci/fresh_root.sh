@@ -74,6 +74,9 @@ inner() {
   mkdir -p "$root/root/sightmere"
   mount --bind "$run/sightmere" "$root/root/sightmere"
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  # debootstrap writes no hosts file; without one, localhost does not resolve (chromedriver).
+  [ -s "$root/etc/hosts" ] || printf '127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost\n' \
+    >"$root/etc/hosts"
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
