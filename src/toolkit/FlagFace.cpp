@@ -1,5 +1,7 @@
 #include "toolkit/FlagFace.h"
 
+#include <algorithm>
+
 namespace toolkit {
 
 FaceLook LookOf(bool down, bool pressed) { return {down || pressed, down && !pressed}; }
@@ -19,6 +21,12 @@ Offset PictureOrigin(int faceWidth, int faceHeight, int pictureWidth, int pictur
                      const FaceLook& look) {
   const int shift = look.sunken ? 1 : 0;
   return {(faceWidth - pictureWidth) / 2 + shift, (faceHeight - pictureHeight) / 2 + shift};
+}
+
+int PictureFactor(int faceWidth, int faceHeight, int pictureWidth, int pictureHeight) {
+  const int insideWidth = faceWidth - 2 * BevelWidth;
+  const int insideHeight = faceHeight - 2 * BevelWidth;
+  return std::max(1, std::min(insideWidth / pictureWidth, insideHeight / pictureHeight));
 }
 
 Argb TransparentColour(const Picture& picture) { return picture.At(0, picture.height - 1); }

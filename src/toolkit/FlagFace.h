@@ -33,6 +33,10 @@ struct Offset {
 Offset PictureOrigin(int faceWidth, int faceHeight, int pictureWidth, int pictureHeight,
                      const FaceLook& look);
 
+// How many times the picture is enlarged on a face of the given size: by the largest whole factor
+// whose picture fits inside the bevel, at least 1, so that its pixels stay square and sharp.
+int PictureFactor(int faceWidth, int faceHeight, int pictureWidth, int pictureHeight);
+
 // The picture's one transparent colour: that of its bottom-left pixel.
 Argb TransparentColour(const Picture& picture);
 

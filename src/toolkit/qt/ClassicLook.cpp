@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include "toolkit/DesignWidth.h"
 #include "toolkit/FormLayout.h"
 #include "toolkit/HintTimings.h"
 #include "toolkit/qt/Text.h"
@@ -38,16 +39,11 @@ int FromDesignResolution(int pixels) {
 }
 
 QFont AtDesignWidth(QFont font, int pixels) {
-  // The alphabet's width in the design font at its design size of 11 pixels: the measure the
-  // classic desktop takes for the average character width of a dialog font.
-  constexpr double DesignAlphabetWidth = 323;
-  constexpr double DesignPixels = 11;
-  const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   font.setPixelSize(pixels);
-  const double wanted = DesignAlphabetWidth * pixels / DesignPixels;
-  const double width = QFontMetricsF(font).horizontalAdvance(alphabet);
-  if (width > wanted) {
-    font.setPointSizeF(QFontInfo(font).pointSizeF() * wanted / width);
+  const double factor = toolkit::DesignWidthFactor(
+      QFontMetricsF(font).horizontalAdvance(QString::fromLatin1(toolkit::DesignAlphabet)), pixels);
+  if (factor < 1) {
+    font.setPointSizeF(QFontInfo(font).pointSizeF() * factor);
   }
   return font;
 }

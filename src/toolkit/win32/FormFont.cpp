@@ -1,8 +1,19 @@
 #include "toolkit/win32/FormFont.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+
+#include "toolkit/DesignWidth.h"
+
 namespace win32 {
 
 namespace {
+
+// Scalable, and as narrow as the design font: it stands in where the design font, a bitmap font
+// of a few sizes, has no face at the size the screen's resolution asks for.
+constexpr wchar_t StandIn[] = L"Tahoma";
 
 HFONT CreateFormFont(const std::wstring& name, int height, bool underlined) {
   return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, underlined ? TRUE : FALSE, FALSE,
@@ -10,23 +21,52 @@ HFONT CreateFormFont(const std::wstring& name, int height, bool underlined) {
                      DEFAULT_PITCH | FF_DONTCARE, name.c_str());
 }
 
-int MeasureTextHeight(HFONT font) {
+// The font's metrics on the screen and the width there of the design's measuring alphabet.
+struct Measure {
+  TEXTMETRICW metrics{};
+  SIZE alphabet{};
+};
+
+Measure Measured(HFONT font) {
+  Measure measure;
   HDC screen = GetDC(nullptr);
   HGDIOBJ previous = SelectObject(screen, font);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(screen, &metrics);
+  GetTextMetricsW(screen, &measure.metrics);
+  const std::wstring alphabet(std::begin(toolkit::DesignAlphabet),
+                              std::end(toolkit::DesignAlphabet) - 1);
+  GetTextExtentPoint32W(screen, alphabet.c_str(), static_cast<int>(alphabet.size()),
+                        &measure.alphabet);
   SelectObject(screen, previous);
   ReleaseDC(nullptr, screen);
-  return metrics.tmHeight;
+  return measure;
+}
+
+// The face to use for a character height in pixels (a negative font height): the design font's
+// own where it has a face of about that height, or else the stand-in, made smaller where its
+// characters are wider than the design's.
+std::pair<std::wstring, int> FaceFor(const std::wstring& name, int height) {
+  HFONT design = CreateFormFont(name, height, false);
+  const TEXTMETRICW metrics = Measured(design).metrics;
+  DeleteObject(design);
+  // Within a pixel, the design font's own face is the better likeness.
+  if (height >= 0 || std::abs(metrics.tmHeight - metrics.tmInternalLeading + height) <= 1) {
+    return {name, height};
+  }
+  HFONT standIn = CreateFormFont(StandIn, height, false);
+  const double factor =
+      toolkit::DesignWidthFactor(static_cast<double>(Measured(standIn).alphabet.cx), -height);
+  DeleteObject(standIn);
+  return {StandIn, static_cast<int>(std::lround(height * factor))};
 }
 
 }  // namespace
 
 FormFont::FormFont(const std::wstring& name, int fontHeight, int resolution) {
-  const int height = MulDiv(fontHeight, resolution, toolkit::DesignResolution);
-  font_ = CreateFormFont(name, height, false);
-  underlined_ = CreateFormFont(name, height, true);
-  textHeight_ = MeasureTextHeight(font_);
+  const auto [face, height] =
+      FaceFor(name, MulDiv(fontHeight, resolution, toolkit::DesignResolution));
+  font_ = CreateFormFont(face, height, false);
+  underlined_ = CreateFormFont(face, height, true);
+  textHeight_ = Measured(font_).metrics.tmHeight;
 }
 
 FormFont::~FormFont() {

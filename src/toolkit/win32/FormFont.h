@@ -9,7 +9,8 @@
 namespace win32 {
 
 // A form's font at the screen's resolution, and the geometry that follows it: the font is
-// scaled by the ratio of the resolution to the design's, and when its text height then differs
+// scaled by the ratio of the resolution to the design's (a scalable stand-in, at the design
+// width, where the design font has no face at that size), and when its text height then differs
 // from the design's, every position and size is scaled by the ratio of the text heights.
 class FormFont {
  public:

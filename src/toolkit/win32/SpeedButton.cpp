@@ -44,11 +44,13 @@ SpeedButton::SpeedButton(Form& form, const toolkit::ControlDescription& descript
       down_(description.down),
       picture_(toolkit::StoredPicture(description.picture)),
       bitmap_(CreatePictureBitmap(picture_)),
-      checker_(CreateCheckerBrush()),
-      pictureWidth_(form.Font().Scaled(picture_.width)),
-      pictureHeight_(form.Font().Scaled(picture_.height)) {
+      checker_(CreateCheckerBrush()) {
   RegisterButtonClass();
   const RECT bounds = form.Bounds(description);
+  const int factor = toolkit::PictureFactor(bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                            picture_.width, picture_.height);
+  pictureWidth_ = factor * picture_.width;
+  pictureHeight_ = factor * picture_.height;
   HWND handle = CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE, bounds.left,
                                 bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
                                 form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -51,8 +51,9 @@ class SpeedButton : public ControlOf<toolkit::TSpeedButton> {
   const toolkit::Picture& picture_;
   HBITMAP bitmap_;
   HBRUSH checker_;
-  int pictureWidth_;
-  int pictureHeight_;
+  // The picture's size on the face: enlarged by a whole factor.
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
   bool held_ = false;
   bool heldInside_ = false;
 };

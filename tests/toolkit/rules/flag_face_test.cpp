@@ -63,4 +63,32 @@ TEST(FlagFaceTest, BothFlagsAreTransparentInTheirBlackFrame) {
   }
 }
 
+struct FactorCase {
+  const char* name;
+  int faceWidth;
+  int faceHeight;
+  int factor;
+};
+
+// The 32 x 20 flags on the 40 x 30 button of the design, scaled with the text height.
+const FactorCase FactorCases[] = {
+    {"DesignSize", 40, 30, 1},
+    {"Scaled1_23", 49, 37, 1},
+    {"Scaled1_54", 61, 46, 1},
+    {"Doubled", 83, 62, 2},
+    {"TooShortForThree", 124, 63, 2},
+    {"Tripled", 124, 93, 3},
+    {"SmallerThanThePicture", 20, 12, 1},
+};
+
+class PictureFactorTest : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(PictureFactorTest, IsTheLargestWholeFactorThatFitsInsideTheBevel) {
+  EXPECT_EQ(toolkit::PictureFactor(GetParam().faceWidth, GetParam().faceHeight, 32, 20),
+            GetParam().factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Face, PictureFactorTest, ::testing::ValuesIn(FactorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
