@@ -9,12 +9,16 @@ std::string_view FirstLine(std::string_view text) {
   return text.substr(0, text.find_first_of("\r\n"));
 }
 
-bool Focused(const val& element) { return Document()["activeElement"].strictlyEquals(element); }
+const val& ValueKey() {
+  static const val key("value");
+  return key;
+}
 }  // namespace
 
 Edit::Edit(const val& client, const toolkit::ControlDescription& description)
     : input_(web::Element("input", "control edit")),
       description_(web::Element("span", "description")),
+      text_(description.text),
       tracker_(description.text) {
   input_.set("type", val("text"));
   input_.set("value", web::Text(description.text));
@@ -29,18 +33,22 @@ Edit::Edit(const val& client, const toolkit::ControlDescription& description)
   input_.call<void>("setAttribute", val("aria-describedby"), description_["id"]);
   client.call<void>("append", input_, description_);
   tracker_.Bind(description.handler);
-  listeners_.On(input_, "input", [this](const val&) { tracker_.Reported(Edit::Text()); });
+  listeners_.On(input_, "input", [this](const val&) {
+    text_ = input_[ValueKey()].as<std::string>();
+    tracker_.Reported(text_);
+  });
+  listeners_.On(input_, "focus", [this](const val&) { focused_ = true; });
+  listeners_.On(input_, "blur", [this](const val&) { focused_ = false; });
   listeners_.On(input_, "paste", [this](val event) { InsertFirstLine(event, "clipboardData"); });
   listeners_.On(input_, "drop", [this](val event) { InsertFirstLine(event, "dataTransfer"); });
 }
 
-std::string Edit::Text() const { return input_["value"].as<std::string>(); }
-
 void Edit::SetText(std::string_view text) {
   tracker_.Write(text, [this, text] {
-    input_.set("value", web::Text(text));
+    text_ = text;
+    input_.set(ValueKey(), web::Text(text));
     // Only the focused box shows a caret; moving it elsewhere would cost a layout.
-    if (Focused(input_)) {
+    if (focused_) {
       input_.call<void>("setSelectionRange", val(0), val(0));
       input_.set("scrollLeft", val(0));
     }

@@ -13,7 +13,7 @@ class Edit final : public toolkit::TEdit {
   // Built inside the form's client element.
   Edit(const val& client, const toolkit::ControlDescription& description);
 
-  std::string Text() const override;
+  std::string Text() const override { return text_; }
   void SetText(std::string_view text) override;
   bool Modified() const override { return tracker_.Modified(); }
   void Describe(std::string_view name, std::string_view description) override;
@@ -27,6 +27,11 @@ class Edit final : public toolkit::TEdit {
 
   val input_;
   val description_;
+  // The text shown, kept here as the box reports it: reading it back from the page would cost
+  // each handler a conversion.
+  std::string text_;
+  // Only the focused box has its caret moved by a write; kept here as the page reports it.
+  bool focused_ = false;
   toolkit::ChangeTracker tracker_;
   Listeners listeners_;
 };

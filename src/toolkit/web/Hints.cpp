@@ -55,13 +55,18 @@ void Hints::Show() {
   SetProperty(box_, "--pointer-x", static_cast<int>(x_));
   SetProperty(box_, "--pointer-y", static_cast<int>(y_ + BelowPointer));
   box_.set("hidden", val(false));
+  shown_ = true;
   hideTimer_.Start(toolkit::HintHidePause);
 }
 
 void Hints::Hide() {
   showTimer_.Stop();
   hideTimer_.Stop();
-  box_.set("hidden", val(true));
+  // Every key comes here: the page is touched only when a hint shows.
+  if (shown_) {
+    shown_ = false;
+    box_.set("hidden", val(true));
+  }
 }
 
 }  // namespace web

@@ -28,6 +28,7 @@ class Hints {
   double y_ = 0;
   // Once shown or dismissed, a control's hint waits for the mouse to come back.
   bool done_ = false;
+  bool shown_ = false;
   Timer showTimer_;
   Timer hideTimer_;
   Listeners listeners_;

@@ -1,0 +1,114 @@
+"""The web page's three figures, measured side by side in one run against the built page
+(build-web/): its compressed size; its time to interactive against the bare page with one input
+(build-web/bench/bare/), same loader and flags; and one keystroke's cost, averaged over
+keystrokes in all five fields, with Chromium's processor throttled 4x as on a slow phone,
+against a 60 Hz frame. Prints the table the README shows.
+Usage: python3 bench/web/figures.py [RUNS]"""
+import functools
+import gzip
+import http.server
+import statistics
+import sys
+import threading
+
+sys.path.insert(0, str(__import__("pathlib").Path(__file__).resolve().parents[2] / "tests/web"))
+import page  # noqa: E402  the page tests' browser set-up
+
+RUNS = int(sys.argv[1]) if len(sys.argv) > 1 else 15
+FRAME_MS = 1000 / 60
+THROTTLING = 4
+KEYSTROKES_PER_FIELD = 40
+# Marks the first focus, which both pages give their field once they are ready for input, and
+# times every input event from its capture at the window to its end there.
+PROBE = """
+addEventListener("focusin", () => { if (window.interactiveAt === undefined)
+  window.interactiveAt = performance.now(); }, true);
+window.inputTimes = [];
+addEventListener("input", () => { window.inputStart = performance.now(); }, true);
+addEventListener("input", () => { window.inputTimes.push(performance.now() - window.inputStart); });
+"""
+
+
+class IsolatedHandler(page.QuietHandler):
+    # Cross-origin isolation gives performance.now() its fine resolution.
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+
+def compressed_size():
+    files = [page.PAGE / name for name in ("index.html", "sightmere.js", "sightmere.wasm")]
+    return sum(len(gzip.compress(f.read_bytes(), 9)) for f in files)
+
+
+def time_to_interactive(driver, url):
+    driver.get("about:blank")
+    driver.get(url)
+    page.WebDriverWait(driver, page.PATIENCE).until(
+        lambda d: d.execute_script("return window.interactiveAt !== undefined"))
+    return driver.execute_script("return window.interactiveAt")
+
+
+def keystroke_ms(driver, origin):
+    driver.get(origin + "/page/")
+    page.WebDriverWait(driver, page.PATIENCE).until(
+        lambda d: d.execute_script("return window.interactiveAt !== undefined"))
+    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": THROTTLING})
+    try:
+        for _ in page.FIELDS:
+            for stroke in range(KEYSTROKES_PER_FIELD):
+                key = "Backspace" if stroke % 2 else "5"
+                event = {"key": key, "code": "Backspace" if stroke % 2 else "Digit5",
+                         "windowsVirtualKeyCode": 8 if stroke % 2 else 53}
+                down = dict(event, type="keyDown")
+                if not stroke % 2:
+                    down["text"] = "5"
+                driver.execute_cdp_cmd("Input.dispatchKeyEvent", down)
+                driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type="keyUp"))
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": "keyDown", "key": "Tab", "code": "Tab", "windowsVirtualKeyCode": 9})
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+                "type": "keyUp", "key": "Tab", "code": "Tab", "windowsVirtualKeyCode": 9})
+        times = driver.execute_script("return window.inputTimes")
+    finally:
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+    assert len(times) == len(page.FIELDS) * KEYSTROKES_PER_FIELD, len(times)
+    return statistics.mean(times), statistics.median(times)
+
+
+def main():
+    handler = functools.partial(IsolatedHandler, directory=str(page.BUILD))
+    httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    origin = "http://localhost:%d" % httpd.server_address[1]
+    driver = page.start_browser()
+    try:
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": PROBE})
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
+        driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+        pages, bares = [], []
+        for _ in range(RUNS):
+            pages.append(time_to_interactive(driver, origin + "/page/"))
+            bares.append(time_to_interactive(driver, origin + "/bench/bare/"))
+        keystroke, keystroke_median = keystroke_ms(driver, origin)
+    finally:
+        page.stop_browser(driver)
+        httpd.shutdown()
+    size = compressed_size()
+    page_ms, bare_ms = statistics.median(pages), statistics.median(bares)
+    print("| Figure | Measured | Goal |")
+    print("|---|---|---|")
+    print("| Page compressed (gzip -9: html with its css, js, wasm) | %.1f KB | at most 80 KB |"
+          % (size / 1024))
+    print("| Time to interactive, median of %d (bare page: %.1f ms) | %.1f ms, %.2fx the bare "
+          "page | at most 1.3x |" % (RUNS, bare_ms, page_ms, page_ms / bare_ms))
+    print("| One keystroke, mean over %d in the five fields, CPU throttled %dx (median %.0f us) "
+          "| %.0f us, %.2f %% of a 60 Hz frame | under 1 %% |"
+          % (len(page.FIELDS) * KEYSTROKES_PER_FIELD, THROTTLING, keystroke_median * 1000,
+             keystroke * 1000, 100 * keystroke / FRAME_MS))
+
+
+main()
