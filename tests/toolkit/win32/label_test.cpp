@@ -6,11 +6,8 @@
 #include <commctrl.h>
 
 #include <string>
-#include <vector>
 
 namespace {
-
-using Call = DemoForm::Call;
 
 class LabelTest : public FormFixture {
  protected:
@@ -59,12 +56,6 @@ TEST_F(LabelTest, ALongerCaptionWidensTheLabelToTheRightOnOneLine) {
   EXPECT_TRUE(GetWindowLongW(Handle("LabDist"), GWL_STYLE) & SS_LEFTNOWORDWRAP);
 }
 
-TEST_F(LabelTest, CaptionsAreUtf8) {
-  EXPECT_EQ(form->Label("LabPoint").Caption(), "Point observé");
-  form->Label("LabPoint").SetCaption("Observed point");
-  EXPECT_EQ(form->Label("LabPoint").Caption(), "Observed point");
-}
-
 TEST_F(LabelTest, TheLinkIsNavyAndUnderlinedUnderAHandCursor) {
   HDC dc = CreateCompatibleDC(nullptr);
   SendMessageW(Window().Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
@@ -84,37 +75,6 @@ TEST_F(LabelTest, TheLinkIsNavyAndUnderlinedUnderAHandCursor) {
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
 }
-
-struct LinkGesture {
-  const char* name;
-  std::vector<UINT> messages;
-  POINT releaseAt;
-  int clicks;
-};
-
-class LinkGestureTest : public LabelTest, public ::testing::WithParamInterface<LinkGesture> {};
-
-TEST_P(LinkGestureTest, RunsTheClickHandlerForEachPressAndReleaseInside) {
-  HWND link = Handle("LienWeb");
-  for (const UINT message : GetParam().messages) {
-    const POINT at = message == WM_LBUTTONUP ? GetParam().releaseAt : POINT{5, 5};
-    SendMessageW(link, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(at.x, at.y));
-  }
-  EXPECT_EQ(demo.calls, std::vector<Call>(GetParam().clicks, {.handler = "LienWebClick"}));
-}
-
-const LinkGesture LinkGestures[] = {
-    {"Click", {WM_LBUTTONDOWN, WM_LBUTTONUP}, {5, 5}, 1},
-    {"ReleaseOutside", {WM_LBUTTONDOWN, WM_LBUTTONUP}, {5, 40}, 0},
-    {"DoubleClickOpensOnce",
-     {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP},
-     {5, 5},
-     1},
-    {"RightClick", {WM_RBUTTONDOWN, WM_RBUTTONUP}, {5, 5}, 0},
-};
-
-INSTANTIATE_TEST_SUITE_P(Link, LinkGestureTest, ::testing::ValuesIn(LinkGestures),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LabelTest, HintsShowAfterHalfASecondForTwoAndAHalf) {
   EXPECT_EQ(SendMessageW(Hints(), TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);

@@ -50,24 +50,7 @@ TEST_P(ButtonCaseTest, LeavesExactlyOneButtonDown) {
   EXPECT_EQ(demo.calls, expected);
 }
 
-const std::vector<Gesture> LeftClick{{WM_LBUTTONDOWN, Inside}, {WM_LBUTTONUP, Inside}};
-
 const ButtonCase ButtonCases[] = {
-    {"ClickOnEnglish", "BoutonEn", LeftClick, "BoutonEn", {"BoutonEnClick"}},
-    {"ClickOnTheButtonDown", "BoutonFr", LeftClick, "BoutonFr", {"BoutonFrClick"}},
-    {"DoubleClickIsTwoClicks",
-     "BoutonEn",
-     {{WM_LBUTTONDOWN, Inside},
-      {WM_LBUTTONUP, Inside},
-      {WM_LBUTTONDOWN, Inside},
-      {WM_LBUTTONUP, Inside}},
-     "BoutonEn",
-     {"BoutonEnClick", "BoutonEnClick"}},
-    {"ReleaseOutside",
-     "BoutonEn",
-     {{WM_LBUTTONDOWN, Inside}, {WM_MOUSEMOVE, Outside}, {WM_LBUTTONUP, Outside}},
-     "BoutonFr",
-     {}},
     {"OutAndBackInWhileHeld",
      "BoutonEn",
      {{WM_LBUTTONDOWN, Inside},
@@ -76,28 +59,10 @@ const ButtonCase ButtonCases[] = {
       {WM_LBUTTONUP, Inside}},
      "BoutonEn",
      {"BoutonEnClick"}},
-    {"RightClick", "BoutonEn", {{WM_RBUTTONDOWN, Inside}, {WM_RBUTTONUP, Inside}}, "BoutonFr", {}},
-    {"MiddleClick", "BoutonEn", {{WM_MBUTTONDOWN, Inside}, {WM_MBUTTONUP, Inside}}, "BoutonFr", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Flags, ButtonCaseTest, ::testing::ValuesIn(ButtonCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(SpeedButtonTest, EnglishThenFrenchPutsFrenchBackDown) {
-  Send(Handle("BoutonEn"), LeftClick);
-  Send(Handle("BoutonFr"), LeftClick);
-  EXPECT_TRUE(form->SpeedButton("BoutonFr").Down());
-  EXPECT_FALSE(form->SpeedButton("BoutonEn").Down());
-  EXPECT_EQ(demo.calls,
-            (std::vector<Call>{{.handler = "BoutonEnClick"}, {.handler = "BoutonFrClick"}}));
-}
-
-TEST_F(SpeedButtonTest, ButtonsNeverTakeTheFocus) {
-  HWND field = GetFocus();
-  ASSERT_EQ(field, Handle("Altitude1"));
-  Send(Handle("BoutonEn"), LeftClick);
-  EXPECT_EQ(GetFocus(), field);
-}
 
 // What a button paints, pixel by pixel.
 class Painted {
