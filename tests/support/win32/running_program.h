@@ -15,6 +15,7 @@ class RunningProgram {
 
   static std::wstring Path();
 
+  DWORD ProcessId() const { return process_.dwProcessId; }
   // Its window once shown, or nullptr if it showed none within 10 s.
   HWND Window() const { return window_; }
   // The exit code once the program has ended, or STILL_ACTIVE after a wait of 10 s.

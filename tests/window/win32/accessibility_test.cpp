@@ -5,9 +5,11 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/win32/recording_browser.h"
@@ -104,6 +106,55 @@ bool Eventually(const std::function<bool()>& condition) {
   return condition();
 }
 
+// The events the program raises for its controls' client objects, as a screen reader that
+// listens for them from its own process hears them.
+class EventListener {
+ public:
+  explicit EventListener(DWORD process)
+      : hook_(SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, Heard,
+                              process, 0, WINEVENT_OUTOFCONTEXT)) {
+    listening_ = this;
+  }
+  ~EventListener() {
+    UnhookWinEvent(hook_);
+    listening_ = nullptr;
+  }
+  EventListener(const EventListener&) = delete;
+  EventListener& operator=(const EventListener&) = delete;
+
+  // Runs this thread's messages, where the events arrive, until each window has raised the
+  // event; whether they all had within 10 s.
+  bool WaitFor(DWORD event, const std::vector<HWND>& windows) {
+    const ULONGLONG end = GetTickCount64() + 10000;
+    const auto all = [&] {
+      for (HWND window : windows) {
+        if (std::find(heard_.begin(), heard_.end(), std::pair(event, window)) == heard_.end()) {
+          return false;
+        }
+      }
+      return true;
+    };
+    while (!all() && GetTickCount64() < end) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+      MSG message;
+      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+    return all();
+  }
+
+ private:
+  static void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                             DWORD, DWORD) {
+    if (listening_ != nullptr && object == OBJID_CLIENT && child == CHILDID_SELF) {
+      listening_->heard_.emplace_back(event, window);
+    }
+  }
+
+  static inline EventListener* listening_ = nullptr;
+  HWINEVENTHOOK hook_;
+  std::vector<std::pair<DWORD, HWND>> heard_;
+};
+
 class AccessibilityTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -192,6 +243,16 @@ TEST_F(AccessibilityTest, ScreenReadersHearTheCaptionsOfEitherLanguage) {
   DoDefaultAction("BoutonFr");
   ExpectDown("BoutonFr", "BoutonEn");
   ExpectAnnounced(false);
+}
+
+TEST_F(AccessibilityTest, ScreenReadersAreToldOfTheNamesAndStatesTheSwitchChanges) {
+  EventListener listener(program.ProcessId());
+  DoDefaultAction("BoutonEn");
+  std::vector<HWND> fields;
+  for (const Unit& unit : Units) fields.push_back(controls.at(unit.field));
+  EXPECT_TRUE(listener.WaitFor(EVENT_OBJECT_NAMECHANGE, fields));
+  EXPECT_TRUE(listener.WaitFor(EVENT_OBJECT_STATECHANGE,
+                               {controls.at("BoutonFr"), controls.at("BoutonEn")}));
 }
 
 TEST_F(AccessibilityTest, TheFlagsAreButtonsWithADescriptionAndADefaultAction) {
