@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "toolkit/ClassicColours.h"
 #include "toolkit/FormLayout.h"
 
 namespace web {
@@ -38,6 +39,11 @@ Form::Form(const toolkit::FormDescription& description)
   SetProperty(root_, "--block-width", block.width);
   SetProperty(root_, "--block-height", block.height);
   SetProperty(root_, "--font", toolkit::FontPixels(description));
+  const toolkit::Rgb link = toolkit::LinkColour;
+  root_["style"].call<void>(
+      "setProperty", val("--link"),
+      val("rgb(" + std::to_string(link.red) + " " + std::to_string(link.green) + " " +
+          std::to_string(link.blue) + ")"));
   root_.call<void>("append", client_);
   Document()["body"].call<void>("append", root_);
 
@@ -46,6 +52,9 @@ Form::Form(const toolkit::FormDescription& description)
   }
   for (const std::size_t index : toolkit::TabOrder(description)) {
     fields_.push_back(edits_.at(description.controls[index].name)->Element());
+  }
+  if (const std::optional<std::size_t> first = toolkit::FirstField(description)) {
+    firstField_ = edits_.at(description.controls[*first].name)->Element();
   }
 
   const toolkit::NarrowArrangement& narrow = description.narrow;
@@ -124,9 +133,9 @@ void Form::Add(const toolkit::ControlDescription& control) {
 
 void Form::Show() {
   root_.set("hidden", val(false));
-  if (!fields_.empty()) {
-    fields_.front().call<void>("focus");
-    fields_.front().call<void>("select");
+  if (!firstField_.isNull()) {
+    firstField_.call<void>("focus");
+    firstField_.call<void>("select");
   }
 }
 

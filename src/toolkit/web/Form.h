@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,9 @@ class Form final : public toolkit::TForm {
   std::map<std::string, std::unique_ptr<web::SpeedButton>, std::less<>> buttons_;
   std::map<int, SpeedButton::Group> groups_;
   std::map<std::string, val, std::less<>> elements_;
-  // The fields in tab order.
+  // The fields in tab order, and the one that has the focus when the form first shows.
   std::vector<val> fields_;
+  val firstField_ = val::null();
   val narrowScreen_ = val::null();
   Listeners listeners_;
 };
