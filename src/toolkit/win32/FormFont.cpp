@@ -56,7 +56,8 @@ std::pair<std::wstring, int> FaceFor(const std::wstring& name, int height) {
   const double factor =
       toolkit::DesignWidthFactor(static_cast<double>(Measured(standIn).alphabet.cx), -height);
   DeleteObject(standIn);
-  return {StandIn, static_cast<int>(std::lround(height * factor))};
+  // Rounded to the smaller size (the height is negative), which keeps to the design width.
+  return {StandIn, static_cast<int>(std::ceil(height * factor))};
 }
 
 }  // namespace

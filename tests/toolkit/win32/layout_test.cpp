@@ -1,10 +1,12 @@
 // The window's size, font, control positions and scroll bars at the design resolution, and the
 // scaling at another one.
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
 #include "form_fixture.h"
 #include "support/win32/shown_text.h"
+#include "toolkit/DesignWidth.h"
 #include "toolkit/win32/FormFont.h"
 
 namespace {
@@ -94,13 +96,39 @@ TEST_F(LayoutTest, ControlsAreFoundByTheirNameAndKind) {
   EXPECT_THROW(form->Label("Nowhere"), std::out_of_range);
 }
 
-TEST(FormFontTest, ScalesTheFontAndTheGeometryAtTwiceTheResolution) {
-  const win32::FormFont font(L"MS Sans Serif", -11, 192);
-  LOGFONTW logical{};
-  GetObjectW(font.Font(), sizeof(logical), &logical);
-  EXPECT_EQ(logical.lfHeight, -22);
-  EXPECT_GT(font.TextHeight(), 13);
+struct Resolution {
+  const char* name;
+  int pixelsPerInch;
+};
+
+const Resolution Resolutions[] = {
+    {"Design", 96}, {"OneAndAQuarter", 120}, {"OneAndAHalf", 144}, {"Double", 192}};
+
+class FormFontTest : public ::testing::TestWithParam<Resolution> {};
+
+// The text grows with the resolution, in the design font where it has a face of about the size
+// and otherwise in a scalable stand-in, as narrow as the design, and the geometry follows it.
+TEST_P(FormFontTest, ScalesTheTextWithTheResolutionAtTheDesignWidth) {
+  const int pixels = MulDiv(11, GetParam().pixelsPerInch, 96);
+  const win32::FormFont font(L"MS Sans Serif", -11, GetParam().pixelsPerInch);
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(screen, font.Font());
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(screen, &metrics);
+  const std::wstring alphabet(std::begin(toolkit::DesignAlphabet),
+                              std::end(toolkit::DesignAlphabet) - 1);
+  SIZE width{};
+  GetTextExtentPoint32W(screen, alphabet.c_str(), static_cast<int>(alphabet.size()), &width);
+  SelectObject(screen, previous);
+  ReleaseDC(nullptr, screen);
+
+  EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, pixels, 1);
+  EXPECT_LE(width.cx, toolkit::DesignAlphabetWidth * pixels / toolkit::DesignAlphabetPixels + 1);
+  EXPECT_EQ(font.TextHeight(), metrics.tmHeight);
   EXPECT_EQ(font.Scaled(408), MulDiv(408, font.TextHeight(), 13));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, FormFontTest, ::testing::ValuesIn(Resolutions),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
