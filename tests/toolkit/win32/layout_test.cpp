@@ -1,5 +1,5 @@
 // The window's size, font, control positions and scroll bars at the design resolution, and the
-// scaling at another one.
+// scaling at others.
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -129,6 +129,28 @@ TEST_P(FormFontTest, ScalesTheTextWithTheResolutionAtTheDesignWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FormFontTest, ::testing::ValuesIn(Resolutions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ScreenLayoutTest : public ::testing::TestWithParam<Resolution> {};
+
+// However the text grows, no two controls cover each other.
+TEST_P(ScreenLayoutTest, KeepsTheControlsApart) {
+  win32::Application application;
+  DemoForm demo;
+  const toolkit::FormDescription description = demo.Description();
+  const win32::Form form(description, GetParam().pixelsPerInch);
+  for (std::size_t i = 0; i < description.controls.size(); ++i) {
+    const RECT one = BoundsIn(form.Handle(), form.Named(description.controls[i].name).Handle());
+    for (std::size_t j = i + 1; j < description.controls.size(); ++j) {
+      const RECT other = BoundsIn(form.Handle(), form.Named(description.controls[j].name).Handle());
+      RECT common;
+      EXPECT_FALSE(IntersectRect(&common, &one, &other))
+          << description.controls[i].name << " and " << description.controls[j].name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest, ::testing::ValuesIn(Resolutions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
