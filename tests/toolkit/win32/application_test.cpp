@@ -1,5 +1,4 @@
 // The application's services: the central error report and the request to open an address.
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,50 +45,21 @@ const Fault Faults[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, FaultReportTest, ::testing::ValuesIn(Faults),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ApplicationTest, EachFaultShowsItsOwnBoxInTurn) {
-  MessageBoxWatch watch;
-  application.HandleException(calc::FloatFault(calc::FaultKind::InvalidOperation));
-  application.HandleException(std::runtime_error("Débordement en virgule flottante"));
-  win32::Application::ProcessMessages();
-  ASSERT_EQ(watch.boxes.size(), 2u);
-  EXPECT_EQ(watch.boxes[0].text, L"Op\u00e9ration en virgule flottante incorrecte.");
-  EXPECT_EQ(watch.boxes[1].text, L"D\u00e9bordement en virgule flottante.");
+// The order of several reports and the URL passed unchanged are the contract suite's.
+TEST_F(ApplicationTest, TheMainWindowOwnsTheShellRequest) {
+  std::vector<HWND> owners;
+  application.SetShell([&owners](HWND owner, const std::wstring&) { owners.push_back(owner); });
+  application.OpenAddress("http://sightmere.example");
+  ASSERT_EQ(owners.size(), 1u);
+  EXPECT_EQ(owners[0], Window().Handle());
 }
-
-struct Address {
-  const char* name;
-  const char* given;
-  const wchar_t* opened;
-};
-
-class OpenAddressTest : public ApplicationTest, public ::testing::WithParamInterface<Address> {};
-
-TEST_P(OpenAddressTest, HandsTheShellTheWholeUrlAsItIs) {
-  std::vector<std::pair<HWND, std::wstring>> opened;
-  application.SetShell(
-      [&opened](HWND owner, const std::wstring& url) { opened.emplace_back(owner, url); });
-  application.OpenAddress(GetParam().given);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].first, Window().Handle());
-  EXPECT_EQ(opened[0].second, GetParam().opened);
-}
-
-const Address Addresses[] = {
-    {"Http", "http://sightmere.example", L"http://sightmere.example"},
-    {"WithPath", "http://sightmere.example/fr", L"http://sightmere.example/fr"},
-    {"Https", "https://sightmere.example", L"https://sightmere.example"},
-    {"NonAscii", "http://sightmere.example/observ\u00e9", L"http://sightmere.example/observ\u00e9"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Shell, OpenAddressTest, ::testing::ValuesIn(Addresses),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApplicationTest, TheSystemShellIsAskedToOpenTheAddressWithoutShowingAWindow) {
   const RecordingBrowser browser;
   application.OpenAddress("http://sightmere.example");
   const std::string record = browser.Record();
   ASSERT_FALSE(record.empty()) << "the shell started no browser";
-  // The address with its scheme, and the hidden show command.
+  // The address as given, and the hidden show command.
   EXPECT_NE(record.find("http://sightmere.example"), std::string::npos) << record;
   EXPECT_NE(record.find("show 0"), std::string::npos) << record;
 }
