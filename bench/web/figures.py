@@ -2,7 +2,8 @@
 (build-web/): its compressed size; its time to interactive against the bare page with one input
 (build-web/bench/bare/), same loader and flags; and one keystroke's cost, averaged over
 keystrokes in all five fields, with Chromium's processor throttled 4x as on a slow phone,
-against a 60 Hz frame. Prints the table the README shows.
+against a 60 Hz frame: over the first keystrokes after start-up, while the browser still runs
+the page's code cold, and over keystrokes after some typing. Prints the table the README shows.
 Usage: python3 bench/web/figures.py [RUNS]"""
 import functools
 import gzip
@@ -18,14 +19,26 @@ RUNS = int(sys.argv[1]) if len(sys.argv) > 1 else 15
 FRAME_MS = 1000 / 60
 THROTTLING = 4
 KEYSTROKES_PER_FIELD = 40
+KEYSTROKES = 5 * KEYSTROKES_PER_FIELD
+# Rounds of typing through the fields before the steady state is measured.
+WARM_UP = 5
 # Marks the first focus, which both pages give their field once they are ready for input, and
-# times every input event from its capture at the window to its end there.
+# times the page's own work at every input event: its listener, from its call to its return (the
+# browser's dispatch around it, which any page pays, is left out).
 PROBE = """
 addEventListener("focusin", () => { if (window.interactiveAt === undefined)
   window.interactiveAt = performance.now(); }, true);
 window.inputTimes = [];
-addEventListener("input", () => { window.inputStart = performance.now(); }, true);
-addEventListener("input", () => { window.inputTimes.push(performance.now() - window.inputStart); });
+const listen = EventTarget.prototype.addEventListener;
+EventTarget.prototype.addEventListener = function (type, listener, options) {
+  if (type !== "input" || this === window) return listen.call(this, type, listener, options);
+  const timed = (event) => {
+    const start = performance.now();
+    listener.handleEvent(event);
+    window.inputTimes.push(performance.now() - start);
+  };
+  return listen.call(this, type, timed, options);
+};
 """
 
 
@@ -51,30 +64,38 @@ def time_to_interactive(driver, url):
     return driver.execute_script("return window.interactiveAt")
 
 
-def keystroke_ms(driver, origin):
+def type_through_fields(driver):
+    """Types KEYSTROKES_PER_FIELD keys into each field in turn, a digit then a deletion."""
+    for _ in page.FIELDS:
+        for stroke in range(KEYSTROKES_PER_FIELD):
+            key = "Backspace" if stroke % 2 else "5"
+            event = {"key": key, "code": "Backspace" if stroke % 2 else "Digit5",
+                     "windowsVirtualKeyCode": 8 if stroke % 2 else 53}
+            down = dict(event, type="keyDown")
+            if not stroke % 2:
+                down["text"] = "5"
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", down)
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type="keyUp"))
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyDown", "key": "Tab", "code": "Tab", "windowsVirtualKeyCode": 9})
+        driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
+            "type": "keyUp", "key": "Tab", "code": "Tab", "windowsVirtualKeyCode": 9})
+
+
+def keystroke_ms(driver, origin, warm_up):
     driver.get(origin + "/page/")
     page.WebDriverWait(driver, page.PATIENCE).until(
         lambda d: d.execute_script("return window.interactiveAt !== undefined"))
+    for _ in range(warm_up):
+        type_through_fields(driver)
+    driver.execute_script("window.inputTimes = []")
     driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": THROTTLING})
     try:
-        for _ in page.FIELDS:
-            for stroke in range(KEYSTROKES_PER_FIELD):
-                key = "Backspace" if stroke % 2 else "5"
-                event = {"key": key, "code": "Backspace" if stroke % 2 else "Digit5",
-                         "windowsVirtualKeyCode": 8 if stroke % 2 else 53}
-                down = dict(event, type="keyDown")
-                if not stroke % 2:
-                    down["text"] = "5"
-                driver.execute_cdp_cmd("Input.dispatchKeyEvent", down)
-                driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(event, type="keyUp"))
-            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                "type": "keyDown", "key": "Tab", "code": "Tab", "windowsVirtualKeyCode": 9})
-            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {
-                "type": "keyUp", "key": "Tab", "code": "Tab", "windowsVirtualKeyCode": 9})
+        type_through_fields(driver)
         times = driver.execute_script("return window.inputTimes")
     finally:
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
-    assert len(times) == len(page.FIELDS) * KEYSTROKES_PER_FIELD, len(times)
+    assert len(times) == KEYSTROKES, len(times)
     return statistics.mean(times), statistics.median(times)
 
 
@@ -93,7 +114,8 @@ def main():
         for _ in range(RUNS):
             pages.append(time_to_interactive(driver, origin + "/page/"))
             bares.append(time_to_interactive(driver, origin + "/bench/bare/"))
-        keystroke, keystroke_median = keystroke_ms(driver, origin)
+        first = keystroke_ms(driver, origin, 0)
+        warm = keystroke_ms(driver, origin, WARM_UP)
     finally:
         page.stop_browser(driver)
         httpd.shutdown()
@@ -105,10 +127,12 @@ def main():
           % (size / 1024))
     print("| Time to interactive, median of %d (bare page: %.1f ms) | %.1f ms, %.2fx the bare "
           "page | at most 1.3x |" % (RUNS, bare_ms, page_ms, page_ms / bare_ms))
-    print("| One keystroke, mean over %d in the five fields, CPU throttled %dx (median %.0f us) "
-          "| %.0f us, %.2f %% of a 60 Hz frame | under 1 %% |"
-          % (len(page.FIELDS) * KEYSTROKES_PER_FIELD, THROTTLING, keystroke_median * 1000,
-             keystroke * 1000, 100 * keystroke / FRAME_MS))
-
+    # The throttling suspends the page in slices: a keystroke caught by one takes a slice longer,
+    # so the median is the keystroke's own cost and the mean is shown beside it.
+    for (mean, median), when in ((first, "the first %d after start-up" % KEYSTROKES),
+                                 (warm, "%d more after %d" % (KEYSTROKES, WARM_UP * KEYSTROKES))):
+        print("| One keystroke, median of %s, in the five fields, CPU throttled %dx (mean %.0f us)"
+              " | %.0f us, %.2f %% of a 60 Hz frame | under 1 %% |"
+              % (when, THROTTLING, mean * 1000, median * 1000, 100 * median / FRAME_MS))
 
 main()
