@@ -74,6 +74,9 @@ struct ControlDescription {
   int height = 0;
   // The edit box's text or the label's caption; buttons show their picture only.
   std::string text{};
+  // Links: the whole URL their click handler opens, for toolkits whose links are real links that
+  // a user can also copy or open elsewhere.
+  std::string url{};
   // Shown over the control after the mouse rests on it; empty for none.
   std::string hint{};
   // Edit boxes: the place in the tab order, from 0; the other kinds are never visited.

@@ -149,7 +149,7 @@ void TForm1::Distance2Change() {
 
 void TForm1::LienWebClick() {
   // The system's answer is ignored: if no browser starts, the click has no effect.
-  application_.OpenAddress(std::string("http://") + WebAddress);
+  application_.OpenAddress(WebUrl);
 }
 
 void TForm1::Distance3Change() {

@@ -63,6 +63,7 @@ toolkit::FormDescription VisibiliteForm(VisibiliteHandlers handlers) {
                .width = 101,
                .height = 13,
                .text = WebAddress,
+               .url = WebUrl,
                .hint = "Aller sur le site Internet",
                .handler = std::move(handlers.LienWebClick)},
               label("Label7", 184, 136, 107, "© Équipe Sightmere"),

@@ -1,5 +1,6 @@
 #include "toolkit/qt/Edit.h"
 
+#include "toolkit/SingleLine.h"
 #include "toolkit/qt/Accessibility.h"
 #include "toolkit/qt/Text.h"
 
@@ -8,17 +9,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
-#include <algorithm>
 #include <limits>
 
 namespace qt {
 
 namespace {
-QString FirstLine(const QString& text) {
-  const auto lineBreak =
-      std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-  return text.left(lineBreak - text.begin());
-}
+QString FirstLine(const QString& text) { return FromUtf8(toolkit::FirstLine(text.toStdString())); }
 }  // namespace
 
 Edit::Edit(QWidget* parent, std::string_view text)

@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "toolkit/SingleLine.h"
+
 namespace web {
 
 namespace {
-std::string_view FirstLine(std::string_view text) {
-  return text.substr(0, text.find_first_of("\r\n"));
-}
-
 const val& ValueKey() {
   static const val key("value");
   return key;
@@ -62,7 +60,7 @@ void Edit::Describe(std::string_view name, std::string_view description) {
 
 void Edit::InsertFirstLine(val event, const char* data) {
   const std::string text = event[data].call<std::string>("getData", val("text/plain"));
-  const std::string_view line = FirstLine(text);
+  const std::string_view line = toolkit::FirstLine(text);
   if (line.size() == text.size()) {
     return;
   }

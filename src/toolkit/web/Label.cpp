@@ -4,10 +4,6 @@
 
 namespace web {
 
-namespace {
-constexpr char LinkScheme[] = "http://";
-}
-
 Label::Label(const val& client, const toolkit::ControlDescription& description)
     : element_(description.kind == toolkit::ControlKind::Link
                    ? web::Element("a", "control label link")
@@ -19,7 +15,7 @@ Label::Label(const val& client, const toolkit::ControlDescription& description)
   description_.set("id", val(description.name + "-description"));
   if (description.kind == toolkit::ControlKind::Link) {
     // The link as the page's own: a new tab that cannot reach back into this one.
-    element_.set("href", web::Text(LinkScheme + description.text));
+    element_.set("href", web::Text(description.url));
     element_.set("target", val("_blank"));
     element_.set("rel", val("noopener"));
     element_.call<void>("setAttribute", val("aria-describedby"), description_["id"]);

@@ -1,7 +1,7 @@
 #include "sameness_cases.h"
 
-#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 #include "calc/bit_cast.h"
 
@@ -9,6 +9,18 @@ namespace {
 
 constexpr std::uint64_t TopBit = std::uint64_t{1} << 63;
 constexpr int Bias = 16383;
+
+// The fewest significant digits that read back as the value. The C library's conversions are
+// correctly rounded on every platform the recording moves between, where to_chars is missing
+// from some.
+std::string ShortestText(double value) {
+  char text[32];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  return text;
+}
 
 std::string Hex(calc::ExtendedBits bits) {
   char text[32];
@@ -220,10 +232,7 @@ std::string CaseGenerator::NumberText() {
   if (Below(3) == 0) text += "+-"[Below(2)];
   switch (Below(4)) {
     case 0: {  // a double's shortest text, its last digit nudged half the time
-      char buffer[32];
-      const double value = BoundaryDouble();
-      const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-      std::string digits(buffer, end);
+      std::string digits = ShortestText(BoundaryDouble());
       if (Below(2) == 0) {
         const std::size_t last = digits.find_last_of("0123456789", digits.find_first_of("eE"));
         if (last != std::string::npos) digits[last] = static_cast<char>('0' + Below(10));

@@ -40,7 +40,7 @@ struct Case {
 std::string Describe(const Case& c);
 
 // The same cases from the same seed on every machine: the generator's raw 64-bit outputs and
-// integer arithmetic decide them, with double divisions and std::to_chars's shortest texts for
+// integer arithmetic decide them, with double divisions and the C library's shortest texts for
 // some doubles, which are correctly rounded and so alike wherever doubles are IEEE. Values crowd
 // the boundaries: ties, subnormals, overflow thresholds, the switch to exponent form at 2^120, the
 // exponent limits of the reader, the largest double.
