@@ -9,7 +9,10 @@ if(DEFINED SCRIPT_INLINE)
   file(READ "${SCRIPT_INLINE}" script)
   set(PAGE_SCRIPTS "<script>\n${script}</script>")
 elseif(DEFINED REGISTER)
-  set(PAGE_HEAD "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<link rel=\"icon\" href=\"icon-192.png\">\n")
+  # The module's fetch starts with the page's, not once its loader has run; the loader's own
+  # fetch (same origin, credentials, CORS mode) then takes the preloaded response.
+  string(REGEX REPLACE "\\.js$" ".wasm" module "${SCRIPT_SRC}")
+  set(PAGE_HEAD "<link rel=\"preload\" href=\"${module}\" as=\"fetch\" crossorigin>\n<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<link rel=\"icon\" href=\"icon-192.png\">\n")
   file(READ "${REGISTER}" register)
   set(PAGE_SCRIPTS "<script async src=\"${SCRIPT_SRC}\"></script>\n<script>\n${register}</script>")
 else()
