@@ -7,6 +7,11 @@ build=$1
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$SIGHTMERE_ROOT/scripts/packages.sh"
 
+# One Wine server and its services stay up for all the tests (in_x_server ends them), started
+# here so that no test's output stays open in them: a server that ends with its last program can
+# refuse the next one while it shuts down ("recvmsg: Connection reset by peer").
+wineserver --persistent
+wineboot </dev/null >/dev/null 2>&1
 run_tests windows
 
 # The window as Wine shows it, frame included: in French with 100 typed into the observer's

@@ -13,12 +13,8 @@ wine_session() {
 # in_x_server COMMAND...: runs the command in an X server of its own at the design resolution of
 # 96 pixels per inch, whose screen is also kept as the file BUILD_DIR/Xvfb_screen0. Wine's own
 # processes end inside the X server's session, not after it, when they would lose their display.
-# One Wine server and its services stay up for the whole session, started here so that no test's
-# output stays open in them: a server that ends with its last program can refuse the next one
-# while it shuts down ("recvmsg: Connection reset by peer").
 in_x_server() {
   xvfb-run --auto-servernum \
     --server-args="-screen 0 1024x768x24 -dpi 96 -fbdir $WINE_SESSION_BUILD" \
-    bash -c 'wineserver --persistent && wineboot </dev/null >/dev/null 2>&1 && "$@" && status=0 ||
-      status=$?; wineserver --kill; exit $status' in_x_server "$@"
+    bash -c '"$@" && status=0 || status=$?; wineserver --kill; exit $status' in_x_server "$@"
 }
