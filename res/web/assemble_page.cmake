@@ -1,9 +1,9 @@
 # Writes a page from its template: the style inline, and either the module's script beside it
 # with the manifest and the offline registration (the page folder) or the whole module inline
 # (the single file, which works opened from disk).
-# -D TEMPLATE= STYLE= DESCRIPTION= OUT= and either SCRIPT_SRC= [REGISTER=] or SCRIPT_INLINE=
+# -D TEMPLATE= STYLE= DESCRIPTION_FILE= OUT= and either SCRIPT_SRC= [REGISTER=] or SCRIPT_INLINE=
 file(READ "${STYLE}" PAGE_STYLE)
-set(SIGHTMERE_DESCRIPTION "${DESCRIPTION}")
+file(READ "${DESCRIPTION_FILE}" SIGHTMERE_DESCRIPTION)
 if(DEFINED SCRIPT_INLINE)
   set(PAGE_HEAD "")
   file(READ "${SCRIPT_INLINE}" script)
