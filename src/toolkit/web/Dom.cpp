@@ -1,6 +1,7 @@
 #include "toolkit/web/Dom.h"
 
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
 #include <string>
 
@@ -9,7 +10,32 @@ EMSCRIPTEN_BINDINGS(sightmere_dom) {
       .function("handleEvent", &web::Callback::handleEvent);
 }
 
+using EmVal = emscripten::EM_VAL;
+
+// Every keystroke reads its field's text: embind's own string conversion (a wire type, an
+// allocation and its destructors, each a crossing) would be most of the keystroke's cost.
+EM_JS(int, CopyValue, (EmVal input, char* buffer, int capacity), {
+  const text = Emval.toValue(input).value;
+  const length = lengthBytesUTF8(text);
+  if (length < capacity) {
+    stringToUTF8(text, buffer, capacity);
+  }
+  return length;
+});
+
 namespace web {
+
+void ReadValue(const val& input, std::string& text) {
+  text.resize(text.capacity());
+  // The string holds one byte more than its size, for the terminator the copy writes.
+  const auto length = static_cast<std::size_t>(
+      CopyValue(input.as_handle(), text.data(), static_cast<int>(text.size() + 1)));
+  if (length > text.size()) {
+    text.resize(length);
+    CopyValue(input.as_handle(), text.data(), static_cast<int>(length + 1));
+  }
+  text.resize(length);
+}
 
 val Callback::Function() {
   Callback* callback = this;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,8 @@ val Document();
 val Window();
 val Element(const char* tag, const char* className);
 val Text(std::string_view text);
+// Reads an input's value into text, reusing its storage.
+void ReadValue(const val& input, std::string& text);
 // The number as CSS takes it in a custom property.
 void SetProperty(const val& element, const char* name, int value);
 

@@ -32,7 +32,7 @@ Edit::Edit(const val& client, const toolkit::ControlDescription& description)
   client.call<void>("append", input_, description_);
   tracker_.Bind(description.handler);
   listeners_.On(input_, "input", [this](const val&) {
-    text_ = input_[ValueKey()].as<std::string>();
+    ReadValue(input_, text_);
     tracker_.Reported(text_);
   });
   listeners_.On(input_, "focus", [this](const val&) { focused_ = true; });

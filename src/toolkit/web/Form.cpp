@@ -140,7 +140,9 @@ void Form::Show() {
 }
 
 void Form::Tab(val event) {
-  if (event["key"].as<std::string>() != "Tab" || fields_.empty()) {
+  // Every key comes here: compared in the page, its name is not converted.
+  static const val TabKey("Tab");
+  if (!event["key"].strictlyEquals(TabKey) || fields_.empty()) {
     return;
   }
   event.call<void>("preventDefault");
