@@ -1,5 +1,7 @@
 #include "toolkit/win32/Accessible.h"
 
+#include "toolkit/win32/Libraries.h"
+
 namespace win32 {
 
 namespace {
@@ -7,14 +9,6 @@ namespace {
 // A message of the program's own to its controls' windows; the system's classes use none from
 // WM_APP on.
 constexpr UINT DefaultActionMessage = WM_APP + 1;
-
-template <typename Function>
-Function Find(HMODULE module, const char* name) {
-  // Through a function type of no arguments, which may be cast to any other.
-  return module != nullptr ? reinterpret_cast<Function>(
-                                 reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
-                           : nullptr;
-}
 
 // oleacc.dll and the BSTR calls of oleaut32.dll (which oleacc loads anyway), loaded on the first
 // request of an assistive tool.
@@ -24,14 +18,13 @@ struct Oleacc {
   decltype(&SysAllocString) allocString;
 
   static const Oleacc* Load() {
-    static const Oleacc oleacc = [] {
-      HMODULE accessibility = LoadLibraryW(L"oleacc.dll");
-      HMODULE automation = LoadLibraryW(L"oleaut32.dll");
-      return Oleacc{
-          Find<decltype(&CreateStdAccessibleObject)>(accessibility, "CreateStdAccessibleObject"),
-          Find<decltype(&LresultFromObject)>(accessibility, "LresultFromObject"),
-          Find<decltype(&SysAllocString)>(automation, "SysAllocString")};
-    }();
+    // The objects handed to the tools are marshalled through COM.
+    libraries::StartCom();
+    static const Oleacc oleacc{
+        libraries::Find<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll",
+                                                              "CreateStdAccessibleObject"),
+        libraries::Find<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject"),
+        libraries::Find<decltype(&SysAllocString)>(L"oleaut32.dll", "SysAllocString")};
     return oleacc.createStandard != nullptr && oleacc.lresultFromObject != nullptr &&
                    oleacc.allocString != nullptr
                ? &oleacc

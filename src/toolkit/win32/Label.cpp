@@ -9,28 +9,30 @@ namespace win32 {
 Label::Label(Form& form, const toolkit::ControlDescription& description)
     : form_(form),
       link_(description.kind == toolkit::ControlKind::Link),
+      caption_(Widen(description.text)),
       hint_(description.hint),
       click_(description.handler) {
   const RECT bounds = form.Bounds(description);
+  // Made at the caption's size.
+  const SIZE fitted = form.Font().Extent(caption_, link_);
   // SS_NOTIFY makes the label take the mouse messages instead of passing them to the form.
   const DWORD clicks = click_ || !hint_.empty() ? SS_NOTIFY : 0;
-  HWND handle =
-      CreateWindowExW(0, L"STATIC", Widen(description.text).c_str(),
-                      WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | clicks, bounds.left,
-                      bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                      form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND handle = CreateWindowExW(0, L"STATIC", caption_.c_str(),
+                                WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | clicks,
+                                bounds.left, bounds.top, fitted.cx, fitted.cy, form.Handle(),
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
   const FormFont& font = form.Font();
   SendMessageW(handle, WM_SETFONT,
                reinterpret_cast<WPARAM>(link_ ? font.Underlined() : font.Font()), FALSE);
   Attach(handle);
-  FitToCaption();
   form.HintWindow().Set(handle, Widen(hint_));
 }
 
-std::string Label::Caption() const { return Narrow(WindowText(Handle())); }
+std::string Label::Caption() const { return Narrow(caption_); }
 
 void Label::SetCaption(std::string_view caption) {
-  SetWindowTextW(Handle(), Widen(caption).c_str());
+  caption_ = Widen(caption);
+  SetWindowTextW(Handle(), caption_.c_str());
   FitToCaption();
   InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -58,18 +60,9 @@ COLORREF Label::TextColour() const {
 }
 
 void Label::FitToCaption() {
-  const std::wstring caption = WindowText(Handle());
-  HDC dc = GetDC(Handle());
-  HGDIOBJ previous =
-      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, previous);
-  ReleaseDC(Handle(), dc);
+  const SIZE fitted = form_.Font().Extent(caption_, link_);
   // Resizing keeps the left and top edges.
-  SetWindowPos(Handle(), nullptr, 0, 0, extent.cx, metrics.tmHeight,
+  SetWindowPos(Handle(), nullptr, 0, 0, fitted.cx, fitted.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -80,6 +73,9 @@ LRESULT Label::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return TRUE;
       }
+      break;
+    case WM_MOUSEMOVE:
+      form_.HintWindow().Pointed(Handle(), message, wParam, lParam);
       break;
     case WM_LBUTTONDOWN:
       pressed_ = true;

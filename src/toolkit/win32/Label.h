@@ -38,6 +38,7 @@ class Label : public ControlOf<toolkit::TLabel> {
 
   Form& form_;
   bool link_;
+  std::wstring caption_;
   std::string hint_;
   toolkit::Handler click_;
   bool pressed_ = false;

@@ -142,6 +142,7 @@ LRESULT SpeedButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       SetHeldInside(true);
       return 0;
     case WM_MOUSEMOVE:
+      form_.HintWindow().Pointed(Handle(), message, wParam, lParam);
       if (held_) {
         SetHeldInside(PointerInside(lParam));
       }
