@@ -19,13 +19,6 @@ void Control::Attach(HWND window) {
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch)));
 }
 
-bool Control::PointerInside(LPARAM lParam) const {
-  RECT client;
-  GetClientRect(handle_, &client);
-  const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  return PtInRect(&client, at) != FALSE;
-}
-
 LRESULT Control::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_GETOBJECT) {
     return AnswerGetObject(handle_, wParam, lParam);

@@ -18,50 +18,66 @@ HWND Hints::Handle() {
                                nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, toolkit::HintPause);
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, toolkit::HintHidePause);
-    for (const auto& [control, text] : texts_) {
-      Send(TTM_ADDTOOLW, control, text);
+    for (const auto& [id, hint] : hints_) {
+      Send(TTM_ADDTOOLW, id, hint);
     }
   }
   return tooltip_;
 }
 
-TOOLINFOW Hints::Tool(HWND control) const {
+void Hints::Send(UINT message, UINT_PTR id, const Hint& hint) {
   TOOLINFOW tool{};
   // The size every version of the common controls knows, with or without visual styles.
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  // The tooltip watches the control's own mouse messages.
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  // The tooltip watches the form's own mouse messages.
+  tool.uFlags = TTF_SUBCLASS;
   tool.hwnd = form_;
-  tool.uId = reinterpret_cast<UINT_PTR>(control);
-  return tool;
-}
-
-void Hints::Send(UINT message, HWND control, const std::wstring& text) {
-  TOOLINFOW tool = Tool(control);
-  tool.lpszText = const_cast<wchar_t*>(text.c_str());
+  tool.uId = id;
+  tool.rect = hint.place;
+  tool.lpszText = const_cast<wchar_t*>(hint.text.c_str());
   SendMessageW(tooltip_, message, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void Hints::Set(HWND control, const std::wstring& text) {
+void Hints::Set(UINT_PTR id, const RECT& place, const std::wstring& text) {
+  const bool had = hints_.contains(id);
+  const Hint hint{place, text};
   if (tooltip_ != nullptr) {
     if (text.empty()) {
-      Send(TTM_DELTOOLW, control, text);
+      Send(TTM_DELTOOLW, id, hint);
     } else {
-      Send(texts_.contains(control) ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, control, text);
+      Send(had ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, id, hint);
     }
   }
   if (text.empty()) {
-    texts_.erase(control);
+    hints_.erase(id);
   } else {
-    texts_[control] = text;
+    hints_[id] = hint;
   }
 }
 
-void Hints::Pointed(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (tooltip_ == nullptr && texts_.contains(control) && Handle() != nullptr) {
-    // The message the tooltip came too late to watch.
-    MSG pointed{control, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
-    SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&pointed));
+void Hints::Move(UINT_PTR id, const RECT& place) {
+  const auto found = hints_.find(id);
+  if (found == hints_.end()) {
+    return;
+  }
+  found->second.place = place;
+  if (tooltip_ != nullptr) {
+    Send(TTM_NEWTOOLRECTW, id, found->second);
+  }
+}
+
+void Hints::Pointed(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (tooltip_ != nullptr) {
+    return;
+  }
+  const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  for (const auto& [id, hint] : hints_) {
+    if (PtInRect(&hint.place, at) && Handle() != nullptr) {
+      // The message the tooltip came too late to watch.
+      MSG pointed{form_, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+      SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&pointed));
+      return;
+    }
   }
 }
 

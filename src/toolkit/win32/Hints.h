@@ -9,10 +9,10 @@
 
 namespace win32 {
 
-// The hints of one form's controls, with the classic timings (toolkit/HintTimings.h); the tooltip
-// hides a hint on a mouse button, the form on a key or a change of the active window. The
-// tooltip control, and the common controls it comes from, are made when the pointer first moves
-// over a control with a hint, or when asked for.
+// The hints of one form's graphic controls, each over a rectangle of the form's client area, with
+// the classic timings (toolkit/HintTimings.h); the tooltip hides a hint on a mouse button, the
+// form on a key or a change of the active window. The tooltip control, and the common controls
+// it comes from, are made when the pointer first moves over a hint's rectangle, or when asked for.
 class Hints {
  public:
   explicit Hints(HWND form) : form_(form) {}
@@ -22,20 +22,26 @@ class Hints {
 
   HWND Handle();
 
-  // The control's hint, used the next time it shows; an empty text shows none.
-  void Set(HWND control, const std::wstring& text);
+  // The hint over a rectangle, used the next time it shows; an empty text shows none.
+  void Set(UINT_PTR id, const RECT& place, const std::wstring& text);
+  // The rectangle has moved, or changed its size.
+  void Move(UINT_PTR id, const RECT& place);
   void Hide();
-  // A mouse message of a control: the first over a control with a hint makes the tooltip, which
-  // from then on watches the control's messages itself.
-  void Pointed(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+  // A mouse message of the form: the first over a hint's rectangle makes the tooltip, which from
+  // then on watches the form's messages itself.
+  void Pointed(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  TOOLINFOW Tool(HWND control) const;
-  void Send(UINT message, HWND control, const std::wstring& text);
+  struct Hint {
+    RECT place;
+    std::wstring text;
+  };
+
+  void Send(UINT message, UINT_PTR id, const Hint& hint);
 
   HWND form_;
   HWND tooltip_ = nullptr;
-  std::map<HWND, std::wstring> texts_;
+  std::map<UINT_PTR, Hint> hints_;
 };
 
 }  // namespace win32
