@@ -297,8 +297,11 @@ Accessible::~Accessible() { Disconnect(); }
 
 void Accessible::SetAccessibleText(HWND window, LONG child, std::wstring name,
                                    std::wstring description) {
-  const bool nameChanged = name != name_;
-  const bool descriptionChanged = description != description_;
+  // Tools hear of a window's changes once it shows; until then they learn its texts when they
+  // first ask, and the start is spared the system calls.
+  const bool shown = IsWindowVisible(window) != FALSE;
+  const bool nameChanged = shown && name != name_;
+  const bool descriptionChanged = shown && description != description_;
   name_ = std::move(name);
   description_ = std::move(description);
   if (nameChanged) {
@@ -310,7 +313,9 @@ void Accessible::SetAccessibleText(HWND window, LONG child, std::wstring name,
 }
 
 void Accessible::StateChanged(HWND window, LONG child) {
-  NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window, OBJID_CLIENT, child);
+  if (IsWindowVisible(window)) {
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window, OBJID_CLIENT, child);
+  }
 }
 
 LRESULT Accessible::AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {

@@ -40,9 +40,9 @@ class Accessible {
 
  protected:
   // The name and description that screen readers announce; they are told of the change, as of
-  // the window's child (CHILDID_SELF for the window itself).
+  // the window's child (CHILDID_SELF for the window itself), once the window shows.
   void SetAccessibleText(HWND window, LONG child, std::wstring name, std::wstring description);
-  // Tells the tools that the state has changed.
+  // Tells the tools that the state has changed, once the window shows.
   static void StateChanged(HWND window, LONG child);
   // WM_GETOBJECT: the control's object for OBJID_CLIENT, the system's answer otherwise.
   LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam);

@@ -3,8 +3,8 @@
 namespace win32 {
 
 namespace {
-// Names the object behind the window: the window procedure itself may be wrapped by others,
-// such as the tooltip that watches the control's mouse messages.
+// Names the object behind the window: the window procedure itself may be wrapped by others'
+// subclasses.
 constexpr wchar_t ControlProperty[] = L"Sightmere.Control";
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "toolkit/win32/Hints.h"
 
+#include <commctrl.h>
+
 #include "toolkit/HintTimings.h"
 #include "toolkit/win32/Libraries.h"
 
