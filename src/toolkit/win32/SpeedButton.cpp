@@ -71,9 +71,10 @@ void SpeedButton::Paint(HDC dc) const {
       face.right - face.left, face.bottom - face.top, pictureWidth_, pictureHeight_, look);
   HDC pictureDc = CreateCompatibleDC(dc);
   HGDIOBJ previous = SelectObject(pictureDc, bitmap_);
-  TransparentBlt(dc, face.left + origin.x, face.top + origin.y, pictureWidth_, pictureHeight_,
-                 pictureDc, 0, 0, picture_.width, picture_.height,
-                 ToColorRef(toolkit::TransparentColour(picture_)));
+  // gdi32's own, which msimg32's TransparentBlt forwards to: one DLL fewer to load at the start.
+  GdiTransparentBlt(dc, face.left + origin.x, face.top + origin.y, pictureWidth_, pictureHeight_,
+                    pictureDc, 0, 0, picture_.width, picture_.height,
+                    ToColorRef(toolkit::TransparentColour(picture_)));
   SelectObject(pictureDc, previous);
   DeleteDC(pictureDc);
 }
