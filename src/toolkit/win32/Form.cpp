@@ -10,12 +10,10 @@
 namespace win32 {
 
 namespace {
+
 POINT PointOf(LPARAM lParam) {
   return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
 }
-}  // namespace
-
-namespace {
 
 constexpr wchar_t ClassName[] = L"SightmereForm";
 constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -71,14 +69,11 @@ Form::~Form() {
 }
 
 void Form::Build(const toolkit::FormDescription& description) {
-  std::vector<win32::Edit*> fields;
   for (const toolkit::ControlDescription& control : description.controls) {
     GraphicControl* part = nullptr;
     switch (control.kind) {
       case toolkit::ControlKind::Edit: {
-        auto field = std::make_unique<win32::Edit>(*this, control);
-        fields.push_back(field.get());
-        controls_.push_back(std::move(field));
+        controls_.push_back(std::make_unique<win32::Edit>(*this, control));
         break;
       }
       case toolkit::ControlKind::Label:
