@@ -1,5 +1,7 @@
 #include "toolkit/win32/Accessible.h"
 
+#include "toolkit/win32/Libraries.h"
+
 namespace win32 {
 
 namespace {
@@ -7,14 +9,6 @@ namespace {
 // A message of the program's own to its controls' windows; the system's classes use none from
 // WM_APP on.
 constexpr UINT DefaultActionMessage = WM_APP + 1;
-
-template <typename Function>
-Function Find(HMODULE module, const char* name) {
-  // Through a function type of no arguments, which may be cast to any other.
-  return module != nullptr ? reinterpret_cast<Function>(
-                                 reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
-                           : nullptr;
-}
 
 // oleacc.dll and the BSTR calls of oleaut32.dll (which oleacc loads anyway), loaded on the first
 // request of an assistive tool.
@@ -24,14 +18,13 @@ struct Oleacc {
   decltype(&SysAllocString) allocString;
 
   static const Oleacc* Load() {
-    static const Oleacc oleacc = [] {
-      HMODULE accessibility = LoadLibraryW(L"oleacc.dll");
-      HMODULE automation = LoadLibraryW(L"oleaut32.dll");
-      return Oleacc{
-          Find<decltype(&CreateStdAccessibleObject)>(accessibility, "CreateStdAccessibleObject"),
-          Find<decltype(&LresultFromObject)>(accessibility, "LresultFromObject"),
-          Find<decltype(&SysAllocString)>(automation, "SysAllocString")};
-    }();
+    // The objects handed to the tools are marshalled through COM.
+    libraries::StartCom();
+    static const Oleacc oleacc{
+        libraries::Find<decltype(&CreateStdAccessibleObject)>(L"oleacc.dll",
+                                                              "CreateStdAccessibleObject"),
+        libraries::Find<decltype(&LresultFromObject)>(L"oleacc.dll", "LresultFromObject"),
+        libraries::Find<decltype(&SysAllocString)>(L"oleaut32.dll", "SysAllocString")};
     return oleacc.createStandard != nullptr && oleacc.lresultFromObject != nullptr &&
                    oleacc.allocString != nullptr
                ? &oleacc
@@ -107,31 +100,37 @@ class Accessible::Object final : public IAccessible {
                      : Gone();
   }
 
-  // IAccessible: the control's own answers about itself.
+  // IAccessible: the control's own answers about itself, and the parts' about themselves.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    if (Accessible* part = PartOf(child)) {
+      return String(part->AccessibleName(), name);
+    }
     if (control_ != nullptr && IsSelf(child) && !control_->AccessibleName().empty()) {
       return String(control_->AccessibleName(), name);
     }
     return standard_ ? standard_->get_accName(child, name) : Gone();
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+    if (Accessible* part = PartOf(child)) {
+      return String(part->AccessibleDescription(), description);
+    }
     if (control_ != nullptr && IsSelf(child) && !control_->AccessibleDescription().empty()) {
       return String(control_->AccessibleDescription(), description);
     }
     return standard_ ? standard_->get_accDescription(child, description) : Gone();
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    if (control_ != nullptr && IsSelf(child) && control_->AccessibleRole() != 0) {
-      if (role == nullptr) {
-        return E_POINTER;
-      }
-      role->vt = VT_I4;
-      role->lVal = control_->AccessibleRole();
-      return S_OK;
+    const Accessible* part = PartOf(child);
+    const Accessible* answering = part != nullptr ? part : IsSelf(child) ? control_ : nullptr;
+    if (answering != nullptr && answering->AccessibleRole() != 0) {
+      return Number(answering->AccessibleRole(), role);
     }
     return standard_ ? standard_->get_accRole(child, role) : Gone();
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    if (const Accessible* part = PartOf(child)) {
+      return Number(part->AccessibleState(), state);
+    }
     if (standard_ == nullptr) {
       return Gone();
     }
@@ -142,17 +141,27 @@ class Accessible::Object final : public IAccessible {
     return result;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+    if (const Accessible* part = PartOf(child)) {
+      if (part->DefaultAction().empty()) {
+        *action = nullptr;
+        return S_FALSE;
+      }
+      return String(part->DefaultAction(), action);
+    }
     if (control_ != nullptr && IsSelf(child) && !control_->DefaultAction().empty()) {
       return String(control_->DefaultAction(), action);
     }
     return standard_ ? standard_->get_accDefaultAction(child, action) : Gone();
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    if (const Accessible* part = PartOf(child)) {
+      if (part->DefaultAction().empty()) {
+        return DISP_E_MEMBERNOTFOUND;
+      }
+      return Post(static_cast<WPARAM>(child.lVal - Windows()));
+    }
     if (control_ != nullptr && IsSelf(child) && !control_->DefaultAction().empty()) {
-      return control_->window_ != nullptr &&
-                     PostMessageW(control_->window_, DefaultActionMessage, 0, 0)
-                 ? S_OK
-                 : E_FAIL;
+      return Post(0);
     }
     return standard_ ? standard_->accDoDefaultAction(child) : Gone();
   }
@@ -162,9 +171,21 @@ class Accessible::Object final : public IAccessible {
     return standard_ ? standard_->get_accParent(parent) : Gone();
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
-    return standard_ ? standard_->get_accChildCount(count) : Gone();
+    if (standard_ == nullptr) {
+      return Gone();
+    }
+    const HRESULT result = standard_->get_accChildCount(count);
+    if (SUCCEEDED(result) && control_ != nullptr) {
+      *count += control_->PartCount();
+    }
+    return result;
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    if (PartOf(child) != nullptr) {
+      // A part is a simple element of the window's object, with no object of its own.
+      *object = nullptr;
+      return S_FALSE;
+    }
     return standard_ ? standard_->get_accChild(child, object) : Gone();
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
@@ -190,12 +211,29 @@ class Accessible::Object final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
                                         VARIANT child) override {
+    if (const Accessible* part = PartOf(child)) {
+      const RECT place = part->ScreenPlace();
+      *left = place.left;
+      *top = place.top;
+      *width = place.right - place.left;
+      *height = place.bottom - place.top;
+      return S_OK;
+    }
     return standard_ ? standard_->accLocation(left, top, width, height, child) : Gone();
   }
   HRESULT STDMETHODCALLTYPE accNavigate(LONG direction, VARIANT start, VARIANT* end) override {
     return standard_ ? standard_->accNavigate(direction, start, end) : Gone();
   }
   HRESULT STDMETHODCALLTYPE accHitTest(LONG left, LONG top, VARIANT* child) override {
+    const LONG parts = control_ != nullptr ? control_->PartCount() : 0;
+    const POINT at{left, top};
+    // The last made is on top.
+    for (LONG index = parts - 1; index >= 0; --index) {
+      const RECT place = control_->Part(index)->ScreenPlace();
+      if (PtInRect(&place, at)) {
+        return Number(Windows() + index + 1, child);
+      }
+    }
     return standard_ ? standard_->accHitTest(left, top, child) : Gone();
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
@@ -209,6 +247,37 @@ class Accessible::Object final : public IAccessible {
   ~Object() = default;
 
   static HRESULT Gone() { return RPC_E_DISCONNECTED; }
+
+  static HRESULT Number(LONG number, VARIANT* out) {
+    if (out == nullptr) {
+      return E_POINTER;
+    }
+    out->vt = VT_I4;
+    out->lVal = number;
+    return S_OK;
+  }
+
+  // The number of the window's child windows, the children before its parts.
+  LONG Windows() const {
+    LONG count = 0;
+    return standard_ != nullptr && SUCCEEDED(standard_->get_accChildCount(&count)) ? count : 0;
+  }
+
+  // The part a child identifier names, or nullptr for the window itself or a child window.
+  Accessible* PartOf(const VARIANT& child) const {
+    if (control_ == nullptr || child.vt != VT_I4 || child.lVal <= CHILDID_SELF) {
+      return nullptr;
+    }
+    const LONG index = child.lVal - Windows() - 1;
+    return index >= 0 && index < control_->PartCount() ? control_->Part(index) : nullptr;
+  }
+
+  HRESULT Post(WPARAM part) const {
+    return control_ != nullptr && control_->window_ != nullptr &&
+                   PostMessageW(control_->window_, DefaultActionMessage, part, 0)
+               ? S_OK
+               : E_FAIL;
+  }
 
   HRESULT String(const std::wstring& text, BSTR* out) const {
     if (out == nullptr) {
@@ -226,21 +295,27 @@ class Accessible::Object final : public IAccessible {
 
 Accessible::~Accessible() { Disconnect(); }
 
-void Accessible::SetAccessibleText(HWND window, std::wstring name, std::wstring description) {
-  const bool nameChanged = name != name_;
-  const bool descriptionChanged = description != description_;
+void Accessible::SetAccessibleText(HWND window, LONG child, std::wstring name,
+                                   std::wstring description) {
+  // Tools hear of a window's changes once it shows; until then they learn its texts when they
+  // first ask, and the start is spared the system calls.
+  const bool shown = IsWindowVisible(window) != FALSE;
+  const bool nameChanged = shown && name != name_;
+  const bool descriptionChanged = shown && description != description_;
   name_ = std::move(name);
   description_ = std::move(description);
   if (nameChanged) {
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, child);
   }
   if (descriptionChanged) {
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window, OBJID_CLIENT, child);
   }
 }
 
-void Accessible::StateChanged(HWND window) {
-  NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+void Accessible::StateChanged(HWND window, LONG child) {
+  if (IsWindowVisible(window)) {
+    NotifyWinEvent(EVENT_OBJECT_STATECHANGE, window, OBJID_CLIENT, child);
+  }
 }
 
 LRESULT Accessible::AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam) {

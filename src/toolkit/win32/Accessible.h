@@ -31,16 +31,24 @@ class Accessible {
   virtual std::wstring DefaultAction() const { return {}; }
   // Does what the default action names, as the user's own click does it.
   virtual void DoDefaultAction() {}
+  // Where it is on the screen, for a control without a window of its own.
+  virtual RECT ScreenPlace() const { return {}; }
+  // The window's controls that have no window of their own, heard as its children after its
+  // child windows.
+  virtual LONG PartCount() const { return 0; }
+  virtual Accessible* Part(LONG /*index*/) { return nullptr; }
 
  protected:
-  // The name and description that screen readers announce; they are told of the change.
-  void SetAccessibleText(HWND window, std::wstring name, std::wstring description);
-  // Tells the tools that the state has changed.
-  static void StateChanged(HWND window);
+  // The name and description that screen readers announce; they are told of the change, as of
+  // the window's child (CHILDID_SELF for the window itself), once the window shows.
+  void SetAccessibleText(HWND window, LONG child, std::wstring name, std::wstring description);
+  // Tells the tools that the state has changed, once the window shows.
+  static void StateChanged(HWND window, LONG child);
   // WM_GETOBJECT: the control's object for OBJID_CLIENT, the system's answer otherwise.
   LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam);
   // The message in which the default action that a tool asked for reaches the window: it is done
-  // once the tool's call has returned, from the window's queue, as a click is.
+  // once the tool's call has returned, from the window's queue, as a click is. Its wParam is 0
+  // for the window's own, or one more than the index of the part.
   static bool IsDefaultActionMessage(UINT message);
   // The window is going: the object handed out answers no more.
   void Disconnect();

@@ -1,10 +1,9 @@
 #include "toolkit/win32/Application.h"
 
-#include <commctrl.h>
-#include <objbase.h>
 #include <shellapi.h>
 
 #include "toolkit/win32/Form.h"
+#include "toolkit/win32/Libraries.h"
 #include "toolkit/win32/Text.h"
 
 namespace win32 {
@@ -15,31 +14,26 @@ constexpr wchar_t ClassName[] = L"SightmereApplication";
 constexpr UINT ShowReportMessage = WM_APP;
 
 void OpenWithShell(HWND owner, const std::wstring& address) {
+  // The shell hands the address on through COM.
+  libraries::StartCom();
+  static const auto execute =
+      libraries::Find<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
   // The shell's answer is ignored: if no browser starts, the click has no effect.
-  ShellExecuteW(owner, L"open", address.c_str(), nullptr, L"", SW_HIDE);
+  if (execute != nullptr) {
+    execute(owner, L"open", address.c_str(), nullptr, L"", SW_HIDE);
+  }
 }
 
 }  // namespace
 
 Application::Application()
-    : reports_([this](const std::string& text) { ShowBox(text); }), shell_(OpenWithShell) {
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = ClassName;
-  RegisterClassExW(&windowClass);
-  window_ = CreateWindowExW(0, ClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-}
+    : reports_([this](const std::string& text) { ShowBox(text); }), shell_(OpenWithShell) {}
 
 Application::~Application() {
-  DestroyWindow(window_);
-  CoUninitialize();
+  if (window_ != nullptr) {
+    DestroyWindow(window_);
+  }
+  libraries::EndCom();
 }
 
 void Application::SetTitle(std::string_view title) { title_ = Widen(title); }
@@ -78,7 +72,25 @@ void Application::Dispatch(MSG& message) {
 
 void Application::HandleException(const std::exception& exception) {
   reports_.Add(exception);
+  if (window_ == nullptr) {
+    CreateReportWindow();
+  }
   PostMessageW(window_, ShowReportMessage, 0, 0);
+}
+
+void Application::CreateReportWindow() {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = ClassName;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+  window_ = CreateWindowExW(0, ClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void Application::ShowBox(const std::string& text) const {

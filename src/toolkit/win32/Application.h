@@ -14,8 +14,8 @@ class Form;
 
 // The application object on Win32: builds forms, runs the message loop, shows the central error
 // report through MessageBoxW and hands web addresses to the shell. A hidden message-only window
-// of its own is told of each report queued, so the queue is shown once the event that raised it
-// has been processed, in any message loop.
+// of its own, made at the first report, is told of each report queued, so the queue is shown
+// once the event that raised it has been processed, in any message loop.
 class Application : public toolkit::TApplication {
  public:
   // How a URL reaches the browser: ShellExecuteW by default.
@@ -39,9 +39,10 @@ class Application : public toolkit::TApplication {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   static void Dispatch(MSG& message);
+  void CreateReportWindow();
   void ShowBox(const std::string& text) const;
 
-  HWND window_;
+  HWND window_ = nullptr;
   Form* mainForm_ = nullptr;
   HWND mainWindow_ = nullptr;
   std::wstring title_;

@@ -3,8 +3,8 @@
 namespace win32 {
 
 namespace {
-// Names the object behind the window: the window procedure itself may be wrapped by others,
-// such as the tooltip that watches the control's mouse messages.
+// Names the object behind the window: the window procedure itself may be wrapped by others'
+// subclasses.
 constexpr wchar_t ControlProperty[] = L"Sightmere.Control";
 }  // namespace
 
@@ -17,13 +17,6 @@ void Control::Attach(HWND window) {
   SetPropW(window, ControlProperty, this);
   classProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch)));
-}
-
-bool Control::PointerInside(LPARAM lParam) const {
-  RECT client;
-  GetClientRect(handle_, &client);
-  const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  return PtInRect(&client, at) != FALSE;
 }
 
 LRESULT Control::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

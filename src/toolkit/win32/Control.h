@@ -9,8 +9,8 @@
 
 namespace win32 {
 
-// A child window of a form, of a system class or of its own, whose messages this object handles;
-// assistive tools hear it through Accessible.
+// A child window of a form, of a system class, whose messages this object handles; assistive
+// tools hear it through Accessible.
 class Control : public Accessible {
  public:
   Control() = default;
@@ -25,15 +25,11 @@ class Control : public Accessible {
 
   // A WM_COMMAND notification the control sent its form.
   virtual void Command(WORD /*code*/) {}
-  // The text colour the form gives a static control when it asks for its colours.
-  virtual COLORREF TextColour() const { return GetSysColor(COLOR_WINDOWTEXT); }
 
  protected:
   // Takes over the window's procedure: its messages go to WindowProc, which hands on to the
   // class's own procedure whatever it does not handle itself.
   void Attach(HWND window);
-  // Whether the point of a mouse message, in the control's client coordinates, is on the control.
-  bool PointerInside(LPARAM lParam) const;
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT ClassWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -49,7 +45,7 @@ template <typename Kind>
 class ControlOf : public Control, public Kind {
  public:
   void Describe(std::string_view name, std::string_view description) override {
-    SetAccessibleText(Handle(), Widen(name), Widen(description));
+    SetAccessibleText(Handle(), CHILDID_SELF, Widen(name), Widen(description));
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "toolkit/FormLayout.h"
 #include "toolkit/win32/Text.h"
@@ -9,6 +10,10 @@
 namespace win32 {
 
 namespace {
+
+POINT PointOf(LPARAM lParam) {
+  return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
 
 constexpr wchar_t ClassName[] = L"SightmereForm";
 constexpr DWORD Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -26,6 +31,8 @@ void RegisterFormClass(WNDPROC procedure) {
   static const bool registered = [procedure] {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
+    // A double click on a label is one click, on a speed button two.
+    windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -63,6 +70,7 @@ Form::~Form() {
 
 void Form::Build(const toolkit::FormDescription& description) {
   for (const toolkit::ControlDescription& control : description.controls) {
+    GraphicControl* part = nullptr;
     switch (control.kind) {
       case toolkit::ControlKind::Edit: {
         controls_.push_back(std::make_unique<win32::Edit>(*this, control));
@@ -70,15 +78,22 @@ void Form::Build(const toolkit::FormDescription& description) {
       }
       case toolkit::ControlKind::Label:
       case toolkit::ControlKind::Link: {
-        controls_.push_back(std::make_unique<win32::Label>(*this, control));
+        auto label = std::make_unique<win32::Label>(*this, control);
+        part = label.get();
+        controls_.push_back(std::move(label));
         break;
       }
       case toolkit::ControlKind::SpeedButton: {
         auto button = std::make_unique<win32::SpeedButton>(*this, control);
         speedButtons_.push_back(button.get());
+        part = button.get();
         controls_.push_back(std::move(button));
         break;
       }
+    }
+    if (part != nullptr) {
+      parts_.push_back(part);
+      HintChanged(*part, Widen(control.hint));
     }
     named_.emplace(control.name, controls_.back().get());
   }
@@ -89,12 +104,12 @@ void Form::Build(const toolkit::FormDescription& description) {
   }
   if (const auto first = toolkit::FirstField(description)) {
     // The first key typed replaces the first field's text.
-    focused_ = controls_[*first]->Handle();
+    focused_ = static_cast<win32::Edit*>(controls_[*first].get())->Handle();
     SendMessageW(focused_, EM_SETSEL, 0, -1);
   }
 }
 
-Control& Form::Named(std::string_view name) const {
+toolkit::TControl& Form::Named(std::string_view name) const {
   const auto found = named_.find(name);
   if (found == named_.end()) {
     throw std::out_of_range("the form has no control named " + std::string(name));
@@ -109,6 +124,16 @@ Kind& Form::NamedOfKind(std::string_view name) const {
     throw std::out_of_range("the form's control " + std::string(name) + " is of another kind");
   }
   return *control;
+}
+
+RECT Form::Place(std::string_view name) const {
+  if (const auto* part = dynamic_cast<const GraphicControl*>(&Named(name))) {
+    return part->Place();
+  }
+  RECT place;
+  GetWindowRect(dynamic_cast<const Control&>(Named(name)).Handle(), &place);
+  MapWindowPoints(HWND_DESKTOP, handle_, reinterpret_cast<POINT*>(&place), 2);
+  return place;
 }
 
 toolkit::TEdit& Form::Edit(std::string_view name) { return NamedOfKind<win32::Edit>(name); }
@@ -147,6 +172,50 @@ void Form::RaiseGroup(const win32::SpeedButton& down) {
     if (button != &down && button->GroupIndex() == down.GroupIndex()) {
       button->Raise();
     }
+  }
+}
+
+std::size_t Form::IndexOf(const GraphicControl& part) const {
+  return static_cast<std::size_t>(std::find(parts_.begin(), parts_.end(), &part) - parts_.begin());
+}
+
+LONG Form::ChildId(const GraphicControl& part) const {
+  // After the child windows, as the system's object of the window counts them.
+  LONG windows = 0;
+  for (HWND child = GetWindow(handle_, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    ++windows;
+  }
+  return windows + static_cast<LONG>(IndexOf(part)) + 1;
+}
+
+void Form::Moved(const GraphicControl& part) { hints_->Move(IndexOf(part) + 1, part.Place()); }
+
+void Form::HintChanged(const GraphicControl& part, const std::wstring& hint) {
+  hints_->Set(IndexOf(part) + 1, part.Place(), hint);
+}
+
+GraphicControl* Form::PartAt(POINT at) const {
+  const auto found = std::find_if(parts_.rbegin(), parts_.rend(),
+                                  [at](const GraphicControl* part) { return part->Contains(at); });
+  return found != parts_.rend() ? *found : nullptr;
+}
+
+void Form::Paint(HDC dc, const RECT& area) const {
+  for (const GraphicControl* part : parts_) {
+    const RECT place = part->Place();
+    RECT overlap;
+    if (IntersectRect(&overlap, &place, &area)) {
+      part->Paint(dc);
+    }
+  }
+}
+
+void Form::Press(POINT at, bool again) {
+  GraphicControl* part = PartAt(at);
+  if (part != nullptr && (again ? part->PressAgain(at) : part->Press(at))) {
+    captured_ = part;
+    SetCapture(handle_);
   }
 }
 
@@ -215,6 +284,9 @@ void Form::FollowScrollBars() {
     ScrollWindowEx(handle_, scrolled_.x - position.x, scrolled_.y - position.y, nullptr, nullptr,
                    nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     scrolled_ = position;
+    for (const GraphicControl* part : parts_) {
+      Moved(*part);
+    }
   }
 }
 
@@ -229,6 +301,7 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     return DefWindowProcW(window, message, wParam, lParam);
   }
   if (message == WM_NCDESTROY) {
+    form->Disconnect();
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     form->handle_ = nullptr;
     return DefWindowProcW(window, message, wParam, lParam);
@@ -237,19 +310,67 @@ LRESULT CALLBACK Form::WindowProc(HWND window, UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT Form::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (IsDefaultActionMessage(message)) {
+    if (wParam != 0 && wParam <= parts_.size()) {
+      parts_[wParam - 1]->DoDefaultAction();
+    }
+    return 0;
+  }
   switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(handle_, &paint);
+      Paint(dc, paint.rcPaint);
+      EndPaint(handle_, &paint);
+      return 0;
+    }
+    case WM_PRINTCLIENT: {
+      RECT client;
+      GetClientRect(handle_, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+      Paint(reinterpret_cast<HDC>(wParam), client);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) == handle_ && LOWORD(lParam) == HTCLIENT) {
+        POINT at;
+        GetCursorPos(&at);
+        ScreenToClient(handle_, &at);
+        const GraphicControl* part = PartAt(at);
+        if (part != nullptr && part->ShowsHand()) {
+          SetCursor(LoadCursorW(nullptr, IDC_HAND));
+          return TRUE;
+        }
+      }
+      return DefWindowProcW(handle_, message, wParam, lParam);
+    case WM_MOUSEMOVE:
+      hints_->Pointed(message, wParam, lParam);
+      if (captured_ != nullptr) {
+        captured_->Move(PointOf(lParam));
+      }
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      Press(PointOf(lParam), message == WM_LBUTTONDBLCLK);
+      return 0;
+    case WM_LBUTTONUP:
+      if (GraphicControl* part = std::exchange(captured_, nullptr)) {
+        ReleaseCapture();
+        part->Release(PointOf(lParam));
+      }
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (GraphicControl* part = std::exchange(captured_, nullptr)) {
+        part->MouseLost();
+      }
+      return 0;
+    case WM_GETOBJECT:
+      return AnswerGetObject(handle_, wParam, lParam);
     case WM_COMMAND:
       if (Control* control = Control::FromHandle(reinterpret_cast<HWND>(lParam))) {
         control->Command(HIWORD(wParam));
       }
       return 0;
-    case WM_CTLCOLORSTATIC: {
-      auto dc = reinterpret_cast<HDC>(wParam);
-      const Control* control = Control::FromHandle(reinterpret_cast<HWND>(lParam));
-      SetTextColor(dc, control != nullptr ? control->TextColour() : GetSysColor(COLOR_WINDOWTEXT));
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         hints_->Hide();

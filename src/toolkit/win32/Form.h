@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "toolkit/Controls.h"
+#include "toolkit/win32/Accessible.h"
 #include "toolkit/win32/Control.h"
 #include "toolkit/win32/Edit.h"
 #include "toolkit/win32/FormFont.h"
+#include "toolkit/win32/GraphicControl.h"
 #include "toolkit/win32/Hints.h"
 #include "toolkit/win32/Label.h"
 #include "toolkit/win32/SpeedButton.h"
@@ -20,8 +22,10 @@ namespace win32 {
 // controls in a block at the top left that scrolls when the window is made smaller than it and
 // stays where it is when the window is made larger. The tab key visits the edit boxes in their
 // tab order and wraps around; the focus comes back to the field that had it when the window is
-// activated again, and starts in the first field with its text selected.
-class Form : public toolkit::TForm {
+// activated again, and starts in the first field with its text selected. The edit boxes are
+// windows of their own; the labels and the speed buttons are graphic controls the form paints,
+// hands the mouse to, shows the hints of and presents to assistive tools as its children.
+class Form : public toolkit::TForm, public Accessible {
  public:
   // resolution: of the screen, in pixels per inch.
   Form(const toolkit::FormDescription& description, int resolution);
@@ -34,9 +38,13 @@ class Form : public toolkit::TForm {
   toolkit::TSpeedButton& SpeedButton(std::string_view name) override;
 
   // Any control by its name; throws std::out_of_range for a name the form does not have.
-  Control& Named(std::string_view name) const;
+  toolkit::TControl& Named(std::string_view name) const;
+  // Where a control is in the client area, whether it has a window or not.
+  RECT Place(std::string_view name) const;
 
   HWND Handle() const { return handle_; }
+  // How far the window is scrolled over its controls.
+  POINT Scrolled() const { return scrolled_; }
   const FormFont& Font() const { return font_; }
   Hints& HintWindow() { return *hints_; }
 
@@ -52,12 +60,27 @@ class Form : public toolkit::TForm {
   // Raises the buttons that share the given one's group.
   void RaiseGroup(const win32::SpeedButton& down);
 
+  // A graphic control's identifier among the children of the form's accessible object.
+  LONG ChildId(const GraphicControl& part) const;
+  // A graphic control has changed its size; its hint covers it still.
+  void Moved(const GraphicControl& part);
+  void HintChanged(const GraphicControl& part, const std::wstring& hint);
+
+  LONG PartCount() const override { return static_cast<LONG>(parts_.size()); }
+  Accessible* Part(LONG index) override { return parts_[index]; }
+
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
   void Build(const toolkit::FormDescription& description);
   template <typename Kind>
   Kind& NamedOfKind(std::string_view name) const;
+  std::size_t IndexOf(const GraphicControl& part) const;
+  // The graphic control at a point of the client area, the last made on top; nullptr for none.
+  GraphicControl* PartAt(POINT at) const;
+  void Paint(HDC dc, const RECT& area) const;
+  // A left press, or the second press of a double click.
+  void Press(POINT at, bool again);
   void UpdateScrollBars();
   void Scroll(int bar, WORD request);
   // Moves the controls to where the scroll bars' positions put them.
@@ -66,8 +89,11 @@ class Form : public toolkit::TForm {
   FormFont font_;
   HWND handle_ = nullptr;
   std::unique_ptr<Hints> hints_;
-  std::vector<std::unique_ptr<Control>> controls_;
-  std::map<std::string, Control*, std::less<>> named_;
+  std::vector<std::unique_ptr<toolkit::TControl>> controls_;
+  std::map<std::string, toolkit::TControl*, std::less<>> named_;
+  std::vector<GraphicControl*> parts_;
+  // The graphic control that holds the mouse between a press and its release.
+  GraphicControl* captured_ = nullptr;
   std::vector<win32::Edit*> tabOrder_;
   std::vector<win32::SpeedButton*> speedButtons_;
   // The extent of the controls, and how far the window is scrolled over them.

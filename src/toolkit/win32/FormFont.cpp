@@ -68,9 +68,11 @@ FormFont::FormFont(const std::wstring& name, int fontHeight, int resolution) {
   font_ = CreateFormFont(face, height, false);
   underlined_ = CreateFormFont(face, height, true);
   textHeight_ = Measured(font_).metrics.tmHeight;
+  measuring_ = CreateCompatibleDC(nullptr);
 }
 
 FormFont::~FormFont() {
+  DeleteDC(measuring_);
   DeleteObject(font_);
   DeleteObject(underlined_);
 }
@@ -84,6 +86,16 @@ int FormFont::ScreenResolution() {
 
 int FormFont::Scaled(int designPixels) const {
   return MulDiv(designPixels, textHeight_, toolkit::DesignTextHeight);
+}
+
+SIZE FormFont::Extent(std::wstring_view text, bool underlined) const {
+  HGDIOBJ previous = SelectObject(measuring_, underlined ? underlined_ : font_);
+  SIZE extent{};
+  GetTextExtentPoint32W(measuring_, text.data(), static_cast<int>(text.size()), &extent);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(measuring_, &metrics);
+  SelectObject(measuring_, previous);
+  return {extent.cx, metrics.tmHeight};
 }
 
 }  // namespace win32

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "toolkit/FormLayout.h"
 
@@ -29,11 +30,15 @@ class FormFont {
   int TextHeight() const { return textHeight_; }
   // A length of the design in pixels of the screen.
   int Scaled(int designPixels) const;
+  // The size of a text on one line in the font, or in the underlined one.
+  SIZE Extent(std::wstring_view text, bool underlined) const;
 
  private:
   HFONT font_;
   HFONT underlined_;
   int textHeight_;
+  // One memory device context of the screen's kind measures every text.
+  HDC measuring_;
 };
 
 }  // namespace win32

@@ -7,37 +7,46 @@
 namespace win32 {
 
 Label::Label(Form& form, const toolkit::ControlDescription& description)
-    : form_(form),
+    : GraphicControlOf(form, description,
+                       form.Font().Extent(Widen(description.text),
+                                          description.kind == toolkit::ControlKind::Link)),
       link_(description.kind == toolkit::ControlKind::Link),
+      caption_(Widen(description.text)),
       hint_(description.hint),
-      click_(description.handler) {
-  const RECT bounds = form.Bounds(description);
-  // SS_NOTIFY makes the label take the mouse messages instead of passing them to the form.
-  const DWORD clicks = click_ || !hint_.empty() ? SS_NOTIFY : 0;
-  HWND handle =
-      CreateWindowExW(0, L"STATIC", Widen(description.text).c_str(),
-                      WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | clicks, bounds.left,
-                      bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                      form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  const FormFont& font = form.Font();
-  SendMessageW(handle, WM_SETFONT,
-               reinterpret_cast<WPARAM>(link_ ? font.Underlined() : font.Font()), FALSE);
-  Attach(handle);
-  FitToCaption();
-  form.HintWindow().Set(handle, Widen(hint_));
-}
+      click_(description.handler) {}
 
-std::string Label::Caption() const { return Narrow(WindowText(Handle())); }
+std::string Label::Caption() const { return Narrow(caption_); }
 
 void Label::SetCaption(std::string_view caption) {
-  SetWindowTextW(Handle(), Widen(caption).c_str());
-  FitToCaption();
-  InvalidateRect(Handle(), nullptr, TRUE);
+  caption_ = Widen(caption);
+  Resize(form_.Font().Extent(caption_, link_));
 }
 
 void Label::SetHint(std::string_view hint) {
   hint_ = hint;
-  form_.HintWindow().Set(Handle(), Widen(hint_));
+  form_.HintChanged(*this, Widen(hint_));
+}
+
+void Label::Paint(HDC dc) const {
+  RECT place = Place();
+  const FormFont& font = form_.Font();
+  HGDIOBJ previous = SelectObject(dc, link_ ? font.Underlined() : font.Font());
+  constexpr toolkit::Rgb Link = toolkit::LinkColour;
+  SetTextColor(dc, link_ ? RGB(Link.red, Link.green, Link.blue) : GetSysColor(COLOR_WINDOWTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  SetBkMode(dc, OPAQUE);
+  // As the system's static control draws its text.
+  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &place,
+            DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+  SelectObject(dc, previous);
+}
+
+bool Label::Press(POINT /*at*/) { return static_cast<bool>(click_); }
+
+void Label::Release(POINT at) {
+  if (Contains(at) && click_) {
+    click_();
+  }
 }
 
 LONG Label::AccessibleRole() const { return link_ ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT; }
@@ -50,60 +59,6 @@ void Label::DoDefaultAction() {
   if (click_) {
     click_();
   }
-}
-
-COLORREF Label::TextColour() const {
-  constexpr toolkit::Rgb Link = toolkit::LinkColour;
-  return link_ ? RGB(Link.red, Link.green, Link.blue) : Control::TextColour();
-}
-
-void Label::FitToCaption() {
-  const std::wstring caption = WindowText(Handle());
-  HDC dc = GetDC(Handle());
-  HGDIOBJ previous =
-      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  SelectObject(dc, previous);
-  ReleaseDC(Handle(), dc);
-  // Resizing keeps the left and top edges.
-  SetWindowPos(Handle(), nullptr, 0, 0, extent.cx, metrics.tmHeight,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-LRESULT Label::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SETCURSOR:
-      if (link_) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-      }
-      break;
-    case WM_LBUTTONDOWN:
-      pressed_ = true;
-      SetCapture(Handle());
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      // The second press of a double click is no new click: a double click opens a link once.
-      return 0;
-    case WM_LBUTTONUP: {
-      const bool wasPressed = pressed_;
-      pressed_ = false;
-      ReleaseCapture();
-      if (wasPressed && PointerInside(lParam) && click_) {
-        click_();
-      }
-      return 0;
-    }
-    case WM_CAPTURECHANGED:
-      pressed_ = false;
-      break;
-    default:
-      break;
-  }
-  return Control::WindowProc(message, wParam, lParam);
 }
 
 }  // namespace win32

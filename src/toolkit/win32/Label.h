@@ -3,17 +3,16 @@
 #include <string>
 
 #include "toolkit/Controls.h"
-#include "toolkit/win32/Control.h"
+#include "toolkit/win32/GraphicControl.h"
 
 namespace win32 {
 
 class Form;
 
-// A static control that sizes itself to its caption on one line (never word-wrapped, which would
-// leave a growing label repainted only in part), opaque in the form's colour. A link label is
-// navy and underlined under a hand cursor. Labels with a handler report a left click: a press
-// and a release inside.
-class Label : public ControlOf<toolkit::TLabel> {
+// A caption on one line at its own size, drawn by the form in its font, opaque in the form's
+// colour. A link label is navy and underlined under a hand cursor. Labels with a handler report
+// a left click: a press and a release on the label; the second press of a double click is none.
+class Label : public GraphicControlOf<toolkit::TLabel> {
  public:
   Label(Form& form, const toolkit::ControlDescription& description);
 
@@ -22,7 +21,11 @@ class Label : public ControlOf<toolkit::TLabel> {
   std::string Hint() const override { return hint_; }
   void SetHint(std::string_view hint) override;
 
-  COLORREF TextColour() const override;
+  void Paint(HDC dc) const override;
+  bool Press(POINT at) override;
+  bool PressAgain(POINT /*at*/) override { return false; }
+  void Release(POINT at) override;
+  bool ShowsHand() const override { return link_; }
 
   // Static text, or a link whose default action is its click.
   LONG AccessibleRole() const override;
@@ -30,17 +33,11 @@ class Label : public ControlOf<toolkit::TLabel> {
   std::wstring DefaultAction() const override;
   void DoDefaultAction() override;
 
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
-  void FitToCaption();
-
-  Form& form_;
   bool link_;
+  std::wstring caption_;
   std::string hint_;
   toolkit::Handler click_;
-  bool pressed_ = false;
 };
 
 }  // namespace win32

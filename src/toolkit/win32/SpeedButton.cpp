@@ -10,22 +10,6 @@ namespace win32 {
 
 namespace {
 
-constexpr wchar_t ClassName[] = L"SightmereSpeedButton";
-
-void RegisterButtonClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    // No CS_DBLCLKS: the second press of a double click comes as a press, so it is a click.
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = ClassName;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
-}
-
 // The checker of the system's face and highlight colours that fills a latched button's face.
 HBRUSH CreateCheckerBrush() {
   HBITMAP bitmap = CreatePictureBitmap(toolkit::CheckerTile(
@@ -38,24 +22,20 @@ HBRUSH CreateCheckerBrush() {
 }  // namespace
 
 SpeedButton::SpeedButton(Form& form, const toolkit::ControlDescription& description)
-    : form_(form),
+    : GraphicControlOf(
+          form, description,
+          {form.Font().Scaled(description.width), form.Font().Scaled(description.height)}),
       hint_(description.hint),
       groupIndex_(description.groupIndex),
       down_(description.down),
       picture_(toolkit::StoredPicture(description.picture)),
       bitmap_(CreatePictureBitmap(picture_)),
       checker_(CreateCheckerBrush()) {
-  RegisterButtonClass();
-  const RECT bounds = form.Bounds(description);
-  const int factor = toolkit::PictureFactor(bounds.right - bounds.left, bounds.bottom - bounds.top,
+  const RECT face = Place();
+  const int factor = toolkit::PictureFactor(face.right - face.left, face.bottom - face.top,
                                             picture_.width, picture_.height);
   pictureWidth_ = factor * picture_.width;
   pictureHeight_ = factor * picture_.height;
-  HWND handle = CreateWindowExW(0, ClassName, nullptr, WS_CHILD | WS_VISIBLE, bounds.left,
-                                bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                                form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
-  Attach(handle);
-  form.HintWindow().Set(handle, Widen(hint_));
   // Bound after the start-up down state, which runs no handler.
   click_ = description.handler;
 }
@@ -68,26 +48,33 @@ SpeedButton::~SpeedButton() {
 void SpeedButton::Raise() {
   if (down_) {
     down_ = false;
-    InvalidateRect(Handle(), nullptr, FALSE);
-    StateChanged(Handle());
+    Repaint();
+    StateChanged();
   }
 }
 
 void SpeedButton::Paint(HDC dc) const {
-  RECT face;
-  GetClientRect(Handle(), &face);
-  const toolkit::FaceLook look = toolkit::LookOf(down_, held_ && heldInside_);
+  RECT face = Place();
+  const toolkit::FaceLook look = toolkit::LookOf(down_, heldInside_);
   RECT inside = face;
   InflateRect(&inside, -toolkit::BevelWidth, -toolkit::BevelWidth);
+  // The checker starts at the face's corner, wherever the face is.
+  POINT corner{face.left, face.top};
+  LPtoDP(dc, &corner, 1);
+  POINT brushOrigin{};
+  SetBrushOrgEx(dc, corner.x, corner.y, &brushOrigin);
   FillRect(dc, &inside, look.checkered ? checker_ : GetSysColorBrush(COLOR_BTNFACE));
+  SetBrushOrgEx(dc, brushOrigin.x, brushOrigin.y, nullptr);
   DrawEdge(dc, &face, look.sunken ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
 
-  const toolkit::Offset origin =
-      toolkit::PictureOrigin(face.right, face.bottom, pictureWidth_, pictureHeight_, look);
+  const toolkit::Offset origin = toolkit::PictureOrigin(
+      face.right - face.left, face.bottom - face.top, pictureWidth_, pictureHeight_, look);
   HDC pictureDc = CreateCompatibleDC(dc);
   HGDIOBJ previous = SelectObject(pictureDc, bitmap_);
-  TransparentBlt(dc, origin.x, origin.y, pictureWidth_, pictureHeight_, pictureDc, 0, 0,
-                 picture_.width, picture_.height, ToColorRef(toolkit::TransparentColour(picture_)));
+  // gdi32's own, which msimg32's TransparentBlt forwards to: one DLL fewer to load at the start.
+  GdiTransparentBlt(dc, face.left + origin.x, face.top + origin.y, pictureWidth_, pictureHeight_,
+                    pictureDc, 0, 0, picture_.width, picture_.height,
+                    ToColorRef(toolkit::TransparentColour(picture_)));
   SelectObject(pictureDc, previous);
   DeleteDC(pictureDc);
 }
@@ -95,72 +82,37 @@ void SpeedButton::Paint(HDC dc) const {
 void SpeedButton::SetHeldInside(bool inside) {
   if (inside != heldInside_) {
     heldInside_ = inside;
-    InvalidateRect(Handle(), nullptr, FALSE);
+    Repaint();
   }
 }
 
-void SpeedButton::Release(LPARAM lParam) {
-  held_ = false;
-  ReleaseCapture();
-  const bool clicked = heldInside_ && PointerInside(lParam);
-  heldInside_ = false;
-  InvalidateRect(Handle(), nullptr, FALSE);
+bool SpeedButton::Press(POINT /*at*/) {
+  SetHeldInside(true);
+  return true;
+}
+
+void SpeedButton::Move(POINT at) { SetHeldInside(Contains(at)); }
+
+void SpeedButton::Release(POINT at) {
+  const bool clicked = heldInside_ && Contains(at);
+  SetHeldInside(false);
   if (clicked) {
     Click();
   }
 }
 
+void SpeedButton::MouseLost() { SetHeldInside(false); }
+
 void SpeedButton::Click() {
   if (groupIndex_ != 0 && !down_) {
     down_ = true;
-    InvalidateRect(Handle(), nullptr, FALSE);
-    StateChanged(Handle());
+    Repaint();
+    StateChanged();
     form_.RaiseGroup(*this);
   }
   if (click_) {
     click_();
   }
-}
-
-LRESULT SpeedButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(Handle(), &paint);
-      Paint(dc);
-      EndPaint(Handle(), &paint);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
-    case WM_LBUTTONDOWN:
-      held_ = true;
-      SetCapture(Handle());
-      SetHeldInside(true);
-      return 0;
-    case WM_MOUSEMOVE:
-      if (held_) {
-        SetHeldInside(PointerInside(lParam));
-      }
-      return 0;
-    case WM_LBUTTONUP:
-      if (held_) {
-        Release(lParam);
-      }
-      return 0;
-    case WM_CAPTURECHANGED:
-      if (held_) {
-        held_ = false;
-        SetHeldInside(false);
-      }
-      return 0;
-    default:
-      break;
-  }
-  return Control::WindowProc(message, wParam, lParam);
 }
 
 }  // namespace win32

@@ -4,17 +4,17 @@
 
 #include "toolkit/Controls.h"
 #include "toolkit/Xpm.h"
-#include "toolkit/win32/Control.h"
+#include "toolkit/win32/GraphicControl.h"
 
 namespace win32 {
 
 class Form;
 
-// An owner-drawn picture button of an exclusive group. A left press and release inside puts the
-// button down, raises the others of its group and runs its click handler (again, for the one
+// A picture button of an exclusive group, drawn by the form. A left press and release inside puts
+// the button down, raises the others of its group and runs its click handler (again, for the one
 // already down); a release outside does nothing; while the button is held, moving out shows it
 // raised. Double clicks are two clicks. It never takes the keyboard focus.
-class SpeedButton : public ControlOf<toolkit::TSpeedButton> {
+class SpeedButton : public GraphicControlOf<toolkit::TSpeedButton> {
  public:
   SpeedButton(Form& form, const toolkit::ControlDescription& description);
   ~SpeedButton() override;
@@ -26,7 +26,11 @@ class SpeedButton : public ControlOf<toolkit::TSpeedButton> {
   void Raise();
 
   // Draws the button's face as every toolkit does, in the system's colours.
-  void Paint(HDC dc) const;
+  void Paint(HDC dc) const override;
+  bool Press(POINT at) override;
+  void Move(POINT at) override;
+  void Release(POINT at) override;
+  void MouseLost() override;
 
   // A push button, pressed while down, whose default action is a left click.
   LONG AccessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
@@ -34,16 +38,11 @@ class SpeedButton : public ControlOf<toolkit::TSpeedButton> {
   std::wstring DefaultAction() const override { return L"Press"; }
   void DoDefaultAction() override { Click(); }
 
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
   void SetHeldInside(bool inside);
-  void Release(LPARAM lParam);
   // A left click: the button goes down, the others of its group up, and the handler runs.
   void Click();
 
-  Form& form_;
   std::string hint_;
   int groupIndex_;
   bool down_;
@@ -54,7 +53,6 @@ class SpeedButton : public ControlOf<toolkit::TSpeedButton> {
   // The picture's size on the face: enlarged by a whole factor.
   int pictureWidth_ = 0;
   int pictureHeight_ = 0;
-  bool held_ = false;
   bool heldInside_ = false;
 };
 

@@ -10,5 +10,5 @@ std::string ShownText(HWND control);
 RECT BoundsIn(HWND window, HWND control);
 // Whether an edit box's whole text, not empty, is selected.
 bool WholeTextSelected(HWND box);
-// The text a tooltip control holds for one of the form's controls; empty for none.
-std::string ShownHint(HWND tooltip, HWND form, HWND control);
+// The text a tooltip control holds over a point of the form's client area; empty for none.
+std::string ShownHint(HWND tooltip, HWND form, POINT at);

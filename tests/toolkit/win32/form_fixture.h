@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "demo_form.h"
+#include "support/win32/form_spot.h"
 #include "support/win32/input.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
@@ -17,7 +18,8 @@ class FormFixture : public ::testing::Test {
   FormFixture();
 
   win32::Form& Window() { return static_cast<win32::Form&>(*form); }
-  HWND Handle(std::string_view control) { return Window().Named(control).Handle(); }
+  // The window of an edit box.
+  HWND Handle(std::string_view control) { return WindowOf(Window(), control); }
   toolkit::TEdit& Field(std::string_view name) { return form->Edit(name); }
 
   win32::Application application;

@@ -1,6 +1,6 @@
 // Labels sized to their captions, the link label, and the hints.
 #include "form_fixture.h"
-#include "support/win32/shown_text.h"
+#include "painted.h"
 
 // After the Windows headers it builds on.
 #include <commctrl.h>
@@ -11,10 +11,17 @@ namespace {
 
 class LabelTest : public FormFixture {
  protected:
-  RECT Bounds(const char* name) { return BoundsIn(Window().Handle(), Handle(name)); }
+  RECT Bounds(const char* name) { return Window().Place(name); }
   HWND Hints() { return Window().HintWindow().Handle(); }
-  std::string HintOf(const char* name) {
-    return ShownHint(Hints(), Window().Handle(), Handle(name));
+  std::string HintOf(const char* name) { return HintOver(Window(), name); }
+  // The cursor the form shows with the pointer over a control's middle.
+  HCURSOR CursorOver(const char* name) {
+    POINT at = SpotOf(Window(), name).at;
+    ClientToScreen(Window().Handle(), &at);
+    SetCursorPos(at.x, at.y);
+    SendMessageW(Window().Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Window().Handle()),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    return GetCursor();
   }
 };
 
@@ -53,27 +60,39 @@ TEST_F(LabelTest, ALongerCaptionWidensTheLabelToTheRightOnOneLine) {
   EXPECT_EQ(after.top, before.top);
   EXPECT_GT(after.right, before.right);
   EXPECT_EQ(after.bottom - after.top, 13);
-  EXPECT_TRUE(GetWindowLongW(Handle("LabDist"), GWL_STYLE) & SS_LEFTNOWORDWRAP);
+}
+
+// Counts a label's pixels of a colour, and its rows that are of that colour from end to end.
+struct Inked {
+  int pixels = 0;
+  int fullRows = 0;
+};
+
+Inked InkOf(const Painted& painted, const RECT& place, COLORREF colour) {
+  Inked inked;
+  for (int y = place.top; y < place.bottom; ++y) {
+    int row = 0;
+    for (int x = place.left; x < place.right; ++x) {
+      row += painted.At(x, y) == colour ? 1 : 0;
+    }
+    inked.pixels += row;
+    inked.fullRows += row == place.right - place.left ? 1 : 0;
+  }
+  return inked;
 }
 
 TEST_F(LabelTest, TheLinkIsNavyAndUnderlinedUnderAHandCursor) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  SendMessageW(Window().Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-               reinterpret_cast<LPARAM>(Handle("LienWeb")));
-  EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 128));
-  SendMessageW(Window().Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-               reinterpret_cast<LPARAM>(Handle("Label7")));
-  EXPECT_EQ(GetTextColor(dc), GetSysColor(COLOR_WINDOWTEXT));
-  DeleteDC(dc);
+  const Painted painted(Window());
+  const Inked link = InkOf(painted, Bounds("LienWeb"), RGB(0, 0, 128));
+  EXPECT_GT(link.pixels, 0);
+  EXPECT_EQ(link.fullRows, 1) << "the underline";
+  const Inked label = InkOf(painted, Bounds("Label7"), GetSysColor(COLOR_WINDOWTEXT));
+  EXPECT_GT(label.pixels, 0);
+  EXPECT_EQ(label.fullRows, 0);
+  EXPECT_EQ(InkOf(painted, Bounds("Label7"), RGB(0, 0, 128)).pixels, 0);
 
-  LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Handle("LienWeb"), WM_GETFONT, 0, 0)),
-             sizeof(font), &font);
-  EXPECT_TRUE(font.lfUnderline);
-
-  SendMessageW(Handle("LienWeb"), WM_SETCURSOR, reinterpret_cast<WPARAM>(Handle("LienWeb")),
-               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+  EXPECT_EQ(CursorOver("LienWeb"), LoadCursorW(nullptr, IDC_HAND));
+  EXPECT_EQ(CursorOver("Label7"), LoadCursorW(nullptr, IDC_ARROW));
 }
 
 TEST_F(LabelTest, HintsShowAfterHalfASecondForTwoAndAHalf) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "painted.h"
 
 namespace {
 
@@ -25,21 +26,36 @@ struct ButtonCase {
   std::vector<std::string> handlersRun;
 };
 
+// Points are the button's own: from its top left corner.
 class SpeedButtonTest : public FormFixture {
  protected:
-  void Send(HWND button, const std::vector<Gesture>& gestures) {
+  void Send(const char* button, const std::vector<Gesture>& gestures) {
+    const RECT face = Window().Place(button);
     for (const Gesture& gesture : gestures) {
       const WPARAM keys = gesture.message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
-      SendMessageW(button, gesture.message, keys, MAKELPARAM(gesture.at.x, gesture.at.y));
+      SendMessageW(Window().Handle(), gesture.message, keys,
+                   MAKELPARAM(face.left + gesture.at.x, face.top + gesture.at.y));
     }
   }
+};
+
+// What the form paints of one button, read from the button's top left corner.
+class PaintedFace {
+ public:
+  PaintedFace(const win32::Form& form, const char* button)
+      : painted_(form), face_(form.Place(button)) {}
+  COLORREF At(int x, int y) const { return painted_.At(face_.left + x, face_.top + y); }
+
+ private:
+  Painted painted_;
+  RECT face_;
 };
 
 class ButtonCaseTest : public SpeedButtonTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(ButtonCaseTest, LeavesExactlyOneButtonDown) {
   const ButtonCase& row = GetParam();
-  Send(Handle(row.button), row.gestures);
+  Send(row.button, row.gestures);
   const bool frenchDown = std::string(row.downAfter) == "BoutonFr";
   EXPECT_EQ(form->SpeedButton("BoutonFr").Down(), frenchDown);
   EXPECT_EQ(form->SpeedButton("BoutonEn").Down(), !frenchDown);
@@ -64,39 +80,13 @@ const ButtonCase ButtonCases[] = {
 INSTANTIATE_TEST_SUITE_P(Flags, ButtonCaseTest, ::testing::ValuesIn(ButtonCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What a button paints, pixel by pixel.
-class Painted {
- public:
-  explicit Painted(HWND button) {
-    RECT face;
-    GetClientRect(button, &face);
-    HDC screen = GetDC(nullptr);
-    dc_ = CreateCompatibleDC(screen);
-    bitmap_ = CreateCompatibleBitmap(screen, face.right, face.bottom);
-    ReleaseDC(nullptr, screen);
-    previous_ = SelectObject(dc_, bitmap_);
-    SendMessageW(button, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
-  }
-  ~Painted() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ previous_;
-};
-
 constexpr COLORREF Blue = RGB(0, 0, 255);
 constexpr COLORREF Red = RGB(255, 0, 0);
 // The 32 x 20 picture sits centred in the 40 x 30 face: its top-left pixel at (4, 5).
 constexpr POINT PictureCorner{4, 5};
 
 TEST_F(SpeedButtonTest, AnUpButtonIsRaisedWithItsPictureInPlaceAndItsFrameTransparent) {
-  const Painted english(Handle("BoutonEn"));
+  const PaintedFace english(Window(), "BoutonEn");
   EXPECT_EQ(english.At(0, 0), GetSysColor(COLOR_3DLIGHT));
   EXPECT_EQ(english.At(39, 29), GetSysColor(COLOR_3DDKSHADOW));
   // The Union flag's black frame shows the face; its first inner pixel is red.
@@ -106,7 +96,7 @@ TEST_F(SpeedButtonTest, AnUpButtonIsRaisedWithItsPictureInPlaceAndItsFrameTransp
 }
 
 TEST_F(SpeedButtonTest, ADownButtonIsSunkenOnACheckerWithItsPictureMovedOnePixel) {
-  const Painted french(Handle("BoutonFr"));
+  const PaintedFace french(Window(), "BoutonFr");
   EXPECT_EQ(french.At(0, 0), GetSysColor(COLOR_BTNSHADOW));
   EXPECT_EQ(french.At(39, 29), GetSysColor(COLOR_BTNHIGHLIGHT));
   EXPECT_EQ(french.At(2, 2), GetSysColor(COLOR_BTNHIGHLIGHT));
@@ -118,24 +108,28 @@ TEST_F(SpeedButtonTest, ADownButtonIsSunkenOnACheckerWithItsPictureMovedOnePixel
 }
 
 TEST_F(SpeedButtonTest, AHeldButtonLooksPressedInsideAndRaisedOutside) {
-  HWND english = Handle("BoutonEn");
+  const char* english = "BoutonEn";
   Send(english, {{WM_LBUTTONDOWN, Inside}});
   {
-    const Painted pressed(english);
+    const PaintedFace pressed(Window(), english);
     EXPECT_EQ(pressed.At(0, 0), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(pressed.At(2, 2), GetSysColor(COLOR_BTNFACE)) << "no checker while only pressed";
     EXPECT_EQ(pressed.At(PictureCorner.x + 2, PictureCorner.y + 2), Red);
   }
   Send(english, {{WM_MOUSEMOVE, Outside}});
-  const Painted raised(english);
+  const PaintedFace raised(Window(), english);
   EXPECT_EQ(raised.At(0, 0), GetSysColor(COLOR_3DLIGHT));
   EXPECT_EQ(raised.At(PictureCorner.x + 1, PictureCorner.y + 1), Red);
   Send(english, {{WM_LBUTTONUP, Outside}});
 }
 
-TEST_F(SpeedButtonTest, DoubleClicksReachTheButtonAsPresses) {
-  const auto style = GetClassLongPtrW(Handle("BoutonEn"), GCL_STYLE);
-  EXPECT_EQ(style & CS_DBLCLKS, 0u);
+TEST_F(SpeedButtonTest, ADoubleClickIsTwoClicks) {
+  Send("BoutonEn", {{WM_LBUTTONDOWN, Inside},
+                    {WM_LBUTTONUP, Inside},
+                    {WM_LBUTTONDBLCLK, Inside},
+                    {WM_LBUTTONUP, Inside}});
+  EXPECT_EQ(demo.calls,
+            (std::vector<Call>{{.handler = "BoutonEnClick"}, {.handler = "BoutonEnClick"}}));
 }
 
 }  // namespace

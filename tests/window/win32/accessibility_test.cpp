@@ -1,5 +1,6 @@
 // The built program as a screen reader hears it: from a process of its own, through MSAA, the
-// accessible object each of the window's controls answers WM_GETOBJECT with.
+// accessible object each edit box's window answers WM_GETOBJECT with, and the children of the
+// window's own object that the controls it draws itself are.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -35,13 +36,30 @@ std::string Take(BSTR text) {
   return narrow;
 }
 
-// The accessible object of a control's window, as AccessibleObjectFromWindow hands it to a tool.
+// A control as a tool addresses it: a window's accessible object and one of its children, or
+// CHILDID_SELF for the window's own control.
+struct Target {
+  HWND window;
+  LONG child;
+
+  bool operator==(const Target&) const = default;
+};
+
+VARIANT Child(LONG id) {
+  VARIANT child{};
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+// The accessible object of a control's window, as AccessibleObjectFromWindow hands it to a tool,
+// read for one of its children.
 class Reader {
  public:
-  explicit Reader(HWND window) {
+  explicit Reader(const Target& target) : child_(target.child) {
     // The identifier as the header declares it: the IID_IAccessible of MinGW-w64's import
     // library is another interface's.
-    AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
+    AccessibleObjectFromWindow(target.window, OBJID_CLIENT, __uuidof(IAccessible),
                                reinterpret_cast<void**>(&object_));
   }
   ~Reader() {
@@ -54,9 +72,7 @@ class Reader {
 
   Heard Hear() const {
     Heard heard;
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const VARIANT self = Child(child_);
     VARIANT value{};
     if (SUCCEEDED(object_->get_accRole(self, &value)) && value.vt == VT_I4) heard.role = value.lVal;
     if (SUCCEEDED(object_->get_accState(self, &value)) && value.vt == VT_I4) {
@@ -71,15 +87,41 @@ class Reader {
     return heard;
   }
 
-  HRESULT DoDefaultAction() const {
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return object_->accDoDefaultAction(self);
+  HRESULT DoDefaultAction() const { return object_->accDoDefaultAction(Child(child_)); }
+
+  // Where the control is on the screen.
+  RECT Location() const {
+    LONG left = 0, top = 0, width = 0, height = 0;
+    object_->accLocation(&left, &top, &width, &height, Child(child_));
+    return {left, top, left + width, top + height};
+  }
+
+  // The child at a point of the screen; CHILDID_SELF for the object's own control.
+  LONG HitTest(POINT at) const {
+    VARIANT hit{};
+    if (FAILED(object_->accHitTest(at.x, at.y, &hit))) return -1;
+    if (hit.vt == VT_DISPATCH) hit.pdispVal->Release();
+    return hit.vt == VT_I4 ? hit.lVal : -1;
+  }
+
+  // The object's children that are simple elements, with no object of their own.
+  std::vector<LONG> SimpleChildren() const {
+    LONG count = 0;
+    object_->get_accChildCount(&count);
+    std::vector<VARIANT> children(count);
+    LONG obtained = 0;
+    AccessibleChildren(object_, 0, count, children.data(), &obtained);
+    std::vector<LONG> simple;
+    for (LONG i = 0; i < obtained; ++i) {
+      if (children[i].vt == VT_I4) simple.push_back(children[i].lVal);
+      VariantClear(&children[i]);
+    }
+    return simple;
   }
 
  private:
   IAccessible* object_ = nullptr;
+  LONG child_;
 };
 
 // The kind of control each role stands for.
@@ -122,13 +164,13 @@ class EventListener {
   EventListener(const EventListener&) = delete;
   EventListener& operator=(const EventListener&) = delete;
 
-  // Runs this thread's messages, where the events arrive, until each window has raised the
+  // Runs this thread's messages, where the events arrive, until each control has raised the
   // event; whether they all had within 10 s.
-  bool WaitFor(DWORD event, const std::vector<HWND>& windows) {
+  bool WaitFor(DWORD event, const std::vector<Target>& controls) {
     const ULONGLONG end = GetTickCount64() + 10000;
     const auto all = [&] {
-      for (HWND window : windows) {
-        if (std::find(heard_.begin(), heard_.end(), std::pair(event, window)) == heard_.end()) {
+      for (const Target& control : controls) {
+        if (std::find(heard_.begin(), heard_.end(), std::pair(event, control)) == heard_.end()) {
           return false;
         }
       }
@@ -145,14 +187,14 @@ class EventListener {
  private:
   static void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
                              DWORD, DWORD) {
-    if (listening_ != nullptr && object == OBJID_CLIENT && child == CHILDID_SELF) {
-      listening_->heard_.emplace_back(event, window);
+    if (listening_ != nullptr && object == OBJID_CLIENT) {
+      listening_->heard_.emplace_back(event, Target{window, child});
     }
   }
 
   static inline EventListener* listening_ = nullptr;
   HWINEVENTHOOK hook_;
-  std::vector<std::pair<DWORD, HWND>> heard_;
+  std::vector<std::pair<DWORD, Target>> heard_;
 };
 
 class AccessibilityTest : public ::testing::Test {
@@ -164,26 +206,29 @@ class AccessibilityTest : public ::testing::Test {
   }
   void TearDown() override { CoUninitialize(); }
 
-  // The controls by name: the window's children in the order the form creates them, each kind
-  // told by the role it is heard with.
-  static std::map<std::string, HWND> Controls(HWND window) {
-    std::vector<HWND> children;
+  // The controls by name: the window's child windows and then the simple children of its own
+  // object, each in the order the form creates them, each kind told by the role it is heard with.
+  static std::map<std::string, Target> Controls(HWND window) {
+    std::vector<Target> children;
     EnumChildWindows(
         window,
         [](HWND child, LPARAM list) {
-          reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+          reinterpret_cast<std::vector<Target>*>(list)->push_back({child, CHILDID_SELF});
           return TRUE;
         },
         reinterpret_cast<LPARAM>(&children));
+    for (LONG child : Reader({window, CHILDID_SELF}).SimpleChildren()) {
+      children.push_back({window, child});
+    }
     std::map<toolkit::ControlKind, std::vector<std::string>> namesByKind;
     for (const toolkit::ControlDescription& control : VisibiliteForm({}).controls) {
       namesByKind[control.kind].push_back(control.name);
     }
     std::map<toolkit::ControlKind, std::size_t> seen;
-    std::map<std::string, HWND> controls;
-    for (HWND child : children) {
+    std::map<std::string, Target> controls;
+    for (const Target& child : children) {
       const Reader reader(child);
-      if (!reader.Found()) continue;
+      if (!reader.Found() || reader.Hear().role == 0) continue;
       const toolkit::ControlKind kind = KindOf(reader.Hear().role);
       const std::vector<std::string>& names = namesByKind[kind];
       if (seen[kind] < names.size()) controls[names[seen[kind]++]] = child;
@@ -231,7 +276,7 @@ class AccessibilityTest : public ::testing::Test {
 
   static constexpr LONG Down = STATE_SYSTEM_PRESSED | STATE_SYSTEM_CHECKED;
   RunningProgram program;
-  std::map<std::string, HWND> controls;
+  std::map<std::string, Target> controls;
 };
 
 TEST_F(AccessibilityTest, ScreenReadersHearTheCaptionsOfEitherLanguage) {
@@ -248,7 +293,7 @@ TEST_F(AccessibilityTest, ScreenReadersHearTheCaptionsOfEitherLanguage) {
 TEST_F(AccessibilityTest, ScreenReadersAreToldOfTheNamesAndStatesTheSwitchChanges) {
   EventListener listener(program.ProcessId());
   DoDefaultAction("BoutonEn");
-  std::vector<HWND> fields;
+  std::vector<Target> fields;
   for (const Unit& unit : Units) fields.push_back(controls.at(unit.field));
   EXPECT_TRUE(listener.WaitFor(EVENT_OBJECT_NAMECHANGE, fields));
   EXPECT_TRUE(listener.WaitFor(EVENT_OBJECT_STATECHANGE,
@@ -274,6 +319,25 @@ TEST_F(AccessibilityTest, TheLinksDefaultActionOpensItsAddress) {
   const std::string record = browser.Record();
   ASSERT_FALSE(record.empty()) << "the shell started no browser";
   EXPECT_NE(record.find("http://" + link.name), std::string::npos) << record;
+}
+
+// At 96 pixels per inch the window's client area is the design's, pixel for pixel.
+TEST_F(AccessibilityTest, TheControlsTheWindowDrawsAreWhereItShowsThem) {
+  const Reader window({program.Window(), CHILDID_SELF});
+  for (const toolkit::ControlDescription& control : VisibiliteForm({}).controls) {
+    if (control.kind == toolkit::ControlKind::Edit) continue;
+    const auto found = controls.find(control.name);
+    ASSERT_NE(found, controls.end()) << control.name;
+    const RECT place = Reader(found->second).Location();
+    POINT corner{place.left, place.top};
+    ScreenToClient(program.Window(), &corner);
+    EXPECT_EQ(corner.x, control.left) << control.name;
+    EXPECT_EQ(corner.y, control.top) << control.name;
+    EXPECT_GT(place.right - place.left, 0) << control.name;
+    EXPECT_GT(place.bottom - place.top, 0) << control.name;
+    const POINT middle{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    EXPECT_EQ(window.HitTest(middle), found->second.child) << control.name;
+  }
 }
 
 TEST_F(AccessibilityTest, LabelsAreStaticTextNamedByTheirCaptions) {

@@ -15,11 +15,14 @@ WindowTest::WindowTest() {
   win32::Application::ProcessMessages();
 }
 
-std::string WindowTest::Text(const char* control) const { return ShownText(Handle(control)); }
-
-std::string WindowTest::HintOf(const char* control) const {
-  return ShownHint(Window().HintWindow().Handle(), Window().Handle(), Handle(control));
+std::string WindowTest::Text(const char* control) const {
+  if (auto* label = dynamic_cast<const toolkit::TLabel*>(&Window().Named(control))) {
+    return label->Caption();
+  }
+  return ShownText(Handle(control));
 }
+
+std::string WindowTest::HintOf(const char* control) const { return HintOver(Window(), control); }
 
 std::vector<std::string> WindowTest::FieldTexts() const {
   std::vector<std::string> texts;
@@ -83,11 +86,13 @@ void WindowTest::Paste(const char* field, const std::wstring& text) {
 }
 
 void WindowTest::Click(const char* control) {
-  input::Click(Handle(control));
+  const Spot spot = SpotOf(Window(), control);
+  input::Click(spot.window, spot.at);
   win32::Application::ProcessMessages();
 }
 
 void WindowTest::RightClick(const char* control) {
-  input::RightClick(Handle(control));
+  const Spot spot = SpotOf(Window(), control);
+  input::RightClick(spot.window, spot.at);
   win32::Application::ProcessMessages();
 }

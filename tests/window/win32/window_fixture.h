@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/win32/form_spot.h"
 #include "support/win32/message_box_watch.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
@@ -23,7 +24,9 @@ class WindowTest : public ::testing::Test {
   WindowTest();
 
   win32::Form& Window() const { return static_cast<win32::Form&>(form1->Form()); }
-  HWND Handle(const char* control) const { return Window().Named(control).Handle(); }
+  // The window of an edit box.
+  HWND Handle(const char* control) const { return WindowOf(Window(), control); }
+  // The text of an edit box or the caption of a label.
   std::string Text(const char* control) const;
   std::string HintOf(const char* control) const;
   std::vector<std::string> FieldTexts() const;

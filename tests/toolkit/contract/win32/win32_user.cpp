@@ -11,6 +11,7 @@
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Control.h"
 #include "toolkit/win32/Form.h"
+#include "toolkit/win32/GraphicControl.h"
 #include "toolkit/win32/Text.h"
 
 namespace contract {
@@ -24,7 +25,28 @@ HWND HandleOf(const toolkit::TControl& control) {
   return dynamic_cast<const win32::Control&>(control).Handle();
 }
 
-HWND FormOf(HWND control) { return GetAncestor(control, GA_ROOT); }
+// Where the mouse finds a control: the window that takes its messages there, its own or, for a
+// graphic control, its form's, and points of that window's client area on the control and just
+// right of it.
+struct Spot {
+  HWND window;
+  POINT inside;
+  POINT outside;
+};
+
+Spot SpotOf(const toolkit::TControl& control) {
+  if (const auto* part = dynamic_cast<const win32::GraphicControl*>(&control)) {
+    const RECT place = part->Place();
+    const int middle = (place.top + place.bottom) / 2;
+    return {part->Owner().Handle(),
+            {(place.left + place.right) / 2, middle},
+            {place.right + 4, middle}};
+  }
+  HWND window = HandleOf(control);
+  RECT client;
+  GetClientRect(window, &client);
+  return {window, {client.right / 2, client.bottom / 2}, {client.right + 4, client.bottom / 2}};
+}
 
 // The messages of each mouse button's press and release, and the flag of its being held.
 struct ButtonMessages {
@@ -43,18 +65,6 @@ ButtonMessages MessagesOf(MouseButton button) {
       break;
   }
   return {WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON};
-}
-
-POINT Inside(HWND control) {
-  RECT client;
-  GetClientRect(control, &client);
-  return {client.right / 2, client.bottom / 2};
-}
-
-POINT Outside(HWND control) {
-  RECT client;
-  GetClientRect(control, &client);
-  return {client.right + 4, client.bottom / 2};
 }
 
 void Send(HWND control, UINT message, WPARAM keys, POINT at) {
@@ -149,46 +159,45 @@ class Win32User : public User {
 
   void Press(toolkit::TControl& control, MouseButton button) override {
     const ButtonMessages messages = MessagesOf(button);
-    HWND handle = HandleOf(control);
-    Send(handle, messages.down, messages.held, Inside(handle));
+    const Spot spot = SpotOf(control);
+    Send(spot.window, messages.down, messages.held, spot.inside);
   }
 
   void Release(toolkit::TControl& control, MouseButton button, bool inside) override {
     const ButtonMessages messages = MessagesOf(button);
-    HWND handle = HandleOf(control);
-    const POINT at = inside ? Inside(handle) : Outside(handle);
+    const Spot spot = SpotOf(control);
+    const POINT at = inside ? spot.inside : spot.outside;
     if (!inside) {
-      Send(handle, WM_MOUSEMOVE, messages.held, at);
+      Send(spot.window, WM_MOUSEMOVE, messages.held, at);
     }
-    Send(handle, messages.up, 0, at);
+    Send(spot.window, messages.up, 0, at);
   }
 
   void DoubleClick(toolkit::TControl& control) override {
-    HWND handle = HandleOf(control);
+    const Spot spot = SpotOf(control);
     // The system makes the second press a double click only for classes that ask for it.
-    const bool doubleClicks = (GetClassLongPtrW(handle, GCL_STYLE) & CS_DBLCLKS) != 0;
-    Send(handle, WM_LBUTTONDOWN, MK_LBUTTON, Inside(handle));
-    Send(handle, WM_LBUTTONUP, 0, Inside(handle));
-    Send(handle, doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, Inside(handle));
-    Send(handle, WM_LBUTTONUP, 0, Inside(handle));
+    const bool doubleClicks = (GetClassLongPtrW(spot.window, GCL_STYLE) & CS_DBLCLKS) != 0;
+    Send(spot.window, WM_LBUTTONDOWN, MK_LBUTTON, spot.inside);
+    Send(spot.window, WM_LBUTTONUP, 0, spot.inside);
+    Send(spot.window, doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, spot.inside);
+    Send(spot.window, WM_LBUTTONUP, 0, spot.inside);
   }
 
   Bounds BoundsOf(const toolkit::TLabel& label) override {
-    HWND handle = HandleOf(label);
-    const RECT shown = BoundsIn(FormOf(handle), handle);
+    const RECT shown = dynamic_cast<const win32::GraphicControl&>(label).Place();
     return {shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top};
   }
 
   Bounds ExtentIn(const toolkit::TLabel& label, std::string_view text) override {
-    HWND handle = HandleOf(label);
+    // In the form's window, in its font.
+    const win32::Form& form = dynamic_cast<const win32::GraphicControl&>(label).Owner();
     const std::wstring wide = win32::Widen(text);
-    HDC dc = GetDC(handle);
-    HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(handle, WM_GETFONT, 0, 0)));
+    HDC dc = GetDC(form.Handle());
+    HGDIOBJ previous = SelectObject(dc, form.Font().Font());
     SIZE extent{};
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
     SelectObject(dc, previous);
-    ReleaseDC(handle, dc);
+    ReleaseDC(form.Handle(), dc);
     return {0, 0, extent.cx, extent.cy};
   }
 
