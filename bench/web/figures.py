@@ -1,6 +1,7 @@
 """The web page's three figures, measured side by side in one run against the built page
 (build-web/): its compressed size; its time to interactive against the bare page with one input
-(build-web/bench/bare/), same loader and flags; and one keystroke's cost, averaged over
+(build-web/bench/bare/), same loader and flags, and against the same bare page preloading its
+module as the page does (build-web/bench/bare-preloaded/); and one keystroke's cost, averaged over
 keystrokes in all five fields, with Chromium's processor throttled 4x as on a slow phone,
 against a 60 Hz frame: over the first keystrokes after start-up, while the browser still runs
 the page's code cold, and over keystrokes after some typing. Prints the table the README shows.
@@ -110,23 +111,26 @@ def main():
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        pages, bares = [], []
+        pages, bares, preloadeds = [], [], []
         for _ in range(RUNS):
             pages.append(time_to_interactive(driver, origin + "/page/"))
             bares.append(time_to_interactive(driver, origin + "/bench/bare/"))
+            preloadeds.append(time_to_interactive(driver, origin + "/bench/bare-preloaded/"))
         first = keystroke_ms(driver, origin, 0)
         warm = keystroke_ms(driver, origin, WARM_UP)
     finally:
         page.stop_browser(driver)
         httpd.shutdown()
     size = compressed_size()
-    page_ms, bare_ms = statistics.median(pages), statistics.median(bares)
+    page_ms = statistics.median(pages)
     print("| Figure | Measured | Goal |")
     print("|---|---|---|")
     print("| Page compressed (gzip -9: html with its css, js, wasm) | %.1f KB | at most 80 KB |"
           % (size / 1024))
-    print("| Time to interactive, median of %d (bare page: %.1f ms) | %.1f ms, %.2fx the bare "
-          "page | at most 1.3x |" % (RUNS, bare_ms, page_ms, page_ms / bare_ms))
+    for bare_ms, which in ((statistics.median(bares), "bare page"),
+                           (statistics.median(preloadeds), "bare page preloading its module")):
+        print("| Time to interactive, median of %d (%s: %.1f ms) | %.1f ms, %.2fx the %s "
+              "| at most 1.3x |" % (RUNS, which, bare_ms, page_ms, page_ms / bare_ms, which))
     # The throttling suspends the page in slices: a keystroke caught by one takes a slice longer,
     # so the median is the keystroke's own cost and the mean is shown beside it.
     for (mean, median), when in ((first, "the first %d after start-up" % KEYSTROKES),
