@@ -20,7 +20,7 @@ int StartProgramWindow() {
   Form1 = &window;
   ReportMark("window");
   const FirstPaintProbe probe(dynamic_cast<QWidget&>(window.Form()));
-  return application.Run();
+  return application.Run().value_or(0);
 }
 
 // The least a Qt program with one edit box does.

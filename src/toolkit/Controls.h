@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,10 +157,10 @@ class TApplication {
   // Run() and the application must outlive the form.
   virtual std::unique_ptr<TForm> CreateForm(const FormDescription& description) = 0;
   // Shows the main form, activates it and runs the message loop until it is closed; returns the
-  // program's exit code, 0. Where the system runs the loop itself (a browser), it returns at once
-  // and the form goes on working: neither the application nor the form may live on a stack frame
-  // that Run() leaves.
-  virtual int Run() = 0;
+  // program's exit code, 0. Where the system runs the loop itself (a browser), it returns nothing,
+  // at once, and the form goes on working: the application and the form must then outlive the
+  // stack frame that called Run().
+  virtual std::optional<int> Run() = 0;
   // The central error report of an exception that ended an event handler: once the event being
   // processed has finished, a stop box with the title as caption shows the exception's message
   // followed by a period. One box shows at a time: reports that arrive while one shows wait

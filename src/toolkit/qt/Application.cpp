@@ -97,7 +97,7 @@ void Application::UseFormFont(const toolkit::FormDescription& description) {
   setFont(FormFont(description));
 }
 
-int Application::Run() {
+std::optional<int> Application::Run() {
   if (mainForm_) {
     mainForm_->show();
     mainForm_->activateWindow();

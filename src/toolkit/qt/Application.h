@@ -32,7 +32,7 @@ class Application : public QApplication, public toolkit::TApplication {
   void SetTitle(std::string_view title) override;
   std::unique_ptr<toolkit::TForm> CreateForm(const toolkit::FormDescription& description) override;
   // Shows the main form, activates it and runs the message loop until it closes.
-  int Run() override;
+  std::optional<int> Run() override;
   // Queues the exception's report; the queue is shown once the event being processed has
   // finished, so no exception crosses Qt's own frames.
   void HandleException(const std::exception& exception) override;

@@ -26,11 +26,11 @@ std::unique_ptr<toolkit::TForm> Application::CreateForm(
   return form;
 }
 
-int Application::Run() {
+std::optional<int> Application::Run() {
   if (mainForm_ != nullptr) {
     mainForm_->Show();
   }
-  return 0;
+  return std::nullopt;
 }
 
 void Application::HandleException(const std::exception& exception) {

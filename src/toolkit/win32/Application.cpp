@@ -48,7 +48,7 @@ std::unique_ptr<toolkit::TForm> Application::CreateForm(
   return form;
 }
 
-int Application::Run() {
+std::optional<int> Application::Run() {
   mainForm_->SetOnDestroyed([] { PostQuitMessage(0); });
   mainForm_->Show();
   MSG message;

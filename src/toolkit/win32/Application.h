@@ -28,7 +28,7 @@ class Application : public toolkit::TApplication {
 
   void SetTitle(std::string_view title) override;
   std::unique_ptr<toolkit::TForm> CreateForm(const toolkit::FormDescription& description) override;
-  int Run() override;
+  std::optional<int> Run() override;
   void HandleException(const std::exception& exception) override;
   void OpenAddress(std::string_view url) override;
 
