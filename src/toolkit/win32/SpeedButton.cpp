@@ -4,7 +4,6 @@
 #include "toolkit/Pictures.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/Pictures.h"
-#include "toolkit/win32/Text.h"
 
 namespace win32 {
 

@@ -4,20 +4,12 @@
 
 #include <cstdio>
 
+#include "running_program.h"
 #include "toolkit/win32/Application.h"
 
 namespace {
 
 constexpr const wchar_t* Key = L"http\\shell\\open\\command";
-
-// The folder of this test program, where url_recorder.exe is built.
-std::wstring ProgramFolder() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring folder(path);
-  folder.resize(folder.find_last_of(L"\\/") + 1);
-  return folder;
-}
 
 }  // namespace
 

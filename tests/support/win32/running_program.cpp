@@ -20,13 +20,15 @@ RunningProgram::~RunningProgram() {
   }
 }
 
-std::wstring RunningProgram::Path() {
+std::wstring ProgramFolder() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring directory(path);
-  directory.resize(directory.find_last_of(L"\\/") + 1);
-  return directory + L"Sightmere.exe";
+  std::wstring folder(path);
+  folder.resize(folder.find_last_of(L"\\/") + 1);
+  return folder;
 }
+
+std::wstring RunningProgram::Path() { return ProgramFolder() + L"Sightmere.exe"; }
 
 DWORD RunningProgram::ExitCode() const {
   WaitForSingleObject(process_.hProcess, 10000);

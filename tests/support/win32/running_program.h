@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The folder of the running test program, where the program and its helpers are built.
+std::wstring ProgramFolder();
+
 // The built program, Sightmere.exe beside the test, started as a process of its own; it is
 // ended, if it still runs, when this goes.
 class RunningProgram {

@@ -26,13 +26,6 @@ std::string ShownHint(HWND tooltip, HWND form, POINT at) {
   return win32::Narrow(text);
 }
 
-RECT BoundsIn(HWND window, HWND control) {
-  RECT bounds;
-  GetWindowRect(control, &bounds);
-  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&bounds), 2);
-  return bounds;
-}
-
 bool WholeTextSelected(HWND box) {
   DWORD start = 0;
   DWORD end = 0;

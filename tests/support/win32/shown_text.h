@@ -6,8 +6,6 @@
 
 // What the native controls show, read back from them in UTF-8.
 std::string ShownText(HWND control);
-// Where a control sits inside its window's client area.
-RECT BoundsIn(HWND window, HWND control);
 // Whether an edit box's whole text, not empty, is selected.
 bool WholeTextSelected(HWND box);
 // The text a tooltip control holds over a point of the form's client area; empty for none.

@@ -17,15 +17,6 @@ struct Gesture {
   POINT at;
 };
 
-// Mouse messages to one button, and what follows.
-struct ButtonCase {
-  const char* name;
-  const char* button;
-  std::vector<Gesture> gestures;
-  const char* downAfter;
-  std::vector<std::string> handlersRun;
-};
-
 // Points are the button's own: from its top left corner.
 class SpeedButtonTest : public FormFixture {
  protected:
@@ -51,34 +42,15 @@ class PaintedFace {
   RECT face_;
 };
 
-class ButtonCaseTest : public SpeedButtonTest, public ::testing::WithParamInterface<ButtonCase> {};
-
-TEST_P(ButtonCaseTest, LeavesExactlyOneButtonDown) {
-  const ButtonCase& row = GetParam();
-  Send(row.button, row.gestures);
-  const bool frenchDown = std::string(row.downAfter) == "BoutonFr";
-  EXPECT_EQ(form->SpeedButton("BoutonFr").Down(), frenchDown);
-  EXPECT_EQ(form->SpeedButton("BoutonEn").Down(), !frenchDown);
-  std::vector<Call> expected;
-  for (const std::string& handler : row.handlersRun) {
-    expected.push_back({.handler = handler});
-  }
-  EXPECT_EQ(demo.calls, expected);
+TEST_F(SpeedButtonTest, MovingOutAndBackInWhileHeldLeavesExactlyTheClickedButtonDown) {
+  Send("BoutonEn", {{WM_LBUTTONDOWN, Inside},
+                    {WM_MOUSEMOVE, Outside},
+                    {WM_MOUSEMOVE, Inside},
+                    {WM_LBUTTONUP, Inside}});
+  EXPECT_EQ(form->SpeedButton("BoutonFr").Down(), false);
+  EXPECT_EQ(form->SpeedButton("BoutonEn").Down(), true);
+  EXPECT_EQ(demo.calls, std::vector<Call>{{.handler = "BoutonEnClick"}});
 }
-
-const ButtonCase ButtonCases[] = {
-    {"OutAndBackInWhileHeld",
-     "BoutonEn",
-     {{WM_LBUTTONDOWN, Inside},
-      {WM_MOUSEMOVE, Outside},
-      {WM_MOUSEMOVE, Inside},
-      {WM_LBUTTONUP, Inside}},
-     "BoutonEn",
-     {"BoutonEnClick"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Flags, ButtonCaseTest, ::testing::ValuesIn(ButtonCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 constexpr COLORREF Blue = RGB(0, 0, 255);
 constexpr COLORREF Red = RGB(255, 0, 0);
