@@ -97,6 +97,12 @@ void Form::Build(const toolkit::FormDescription& description) {
     }
     named_.emplace(control.name, controls_.back().get());
   }
+  // The graphic controls come after the child windows, as the system's object of the window
+  // counts them; the form makes no child window after these.
+  for (HWND child = GetWindow(handle_, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    ++firstPartId_;
+  }
   const toolkit::Extent extent = toolkit::BlockExtent(description);
   extent_ = {font_.Scaled(extent.width), font_.Scaled(extent.height)};
   for (std::size_t field : toolkit::TabOrder(description)) {
@@ -151,8 +157,8 @@ void Form::Show() {
 }
 
 RECT Form::Bounds(const toolkit::ControlDescription& description) const {
-  const int left = font_.Scaled(description.left) - scrolled_.x;
-  const int top = font_.Scaled(description.top) - scrolled_.y;
+  const int left = font_.Scaled(description.left);
+  const int top = font_.Scaled(description.top);
   return {left, top, left + font_.Scaled(description.width),
           top + font_.Scaled(description.height)};
 }
@@ -180,13 +186,7 @@ std::size_t Form::IndexOf(const GraphicControl& part) const {
 }
 
 LONG Form::ChildId(const GraphicControl& part) const {
-  // After the child windows, as the system's object of the window counts them.
-  LONG windows = 0;
-  for (HWND child = GetWindow(handle_, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    ++windows;
-  }
-  return windows + static_cast<LONG>(IndexOf(part)) + 1;
+  return firstPartId_ + static_cast<LONG>(IndexOf(part));
 }
 
 void Form::Moved(const GraphicControl& part) { hints_->Move(IndexOf(part) + 1, part.Place()); }

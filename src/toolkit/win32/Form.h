@@ -53,7 +53,7 @@ class Form : public toolkit::TForm, public Accessible {
   // Runs once the window has been destroyed, by the user closing it or otherwise.
   void SetOnDestroyed(std::function<void()> onDestroyed) { onDestroyed_ = std::move(onDestroyed); }
 
-  // Where a described control goes, in the window's client area at the screen's resolution.
+  // Where a described control goes in the unscrolled client area, at the screen's resolution.
   RECT Bounds(const toolkit::ControlDescription& description) const;
   // The tab key in a field: enters the next one in the tab order, or the previous one.
   void TabFrom(const win32::Edit& field, bool backwards);
@@ -92,6 +92,8 @@ class Form : public toolkit::TForm, public Accessible {
   std::vector<std::unique_ptr<toolkit::TControl>> controls_;
   std::map<std::string, toolkit::TControl*, std::less<>> named_;
   std::vector<GraphicControl*> parts_;
+  // The first graphic control's identifier among the accessible object's children.
+  LONG firstPartId_ = 1;
   // The graphic control that holds the mouse between a press and its release.
   GraphicControl* captured_ = nullptr;
   std::vector<win32::Edit*> tabOrder_;

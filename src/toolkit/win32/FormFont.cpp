@@ -92,10 +92,9 @@ SIZE FormFont::Extent(std::wstring_view text, bool underlined) const {
   HGDIOBJ previous = SelectObject(measuring_, underlined ? underlined_ : font_);
   SIZE extent{};
   GetTextExtentPoint32W(measuring_, text.data(), static_cast<int>(text.size()), &extent);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(measuring_, &metrics);
   SelectObject(measuring_, previous);
-  return {extent.cx, metrics.tmHeight};
+  // Underlining leaves the font's height as it is: both are the text height.
+  return {extent.cx, textHeight_};
 }
 
 }  // namespace win32
