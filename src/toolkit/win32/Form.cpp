@@ -132,16 +132,6 @@ Kind& Form::NamedOfKind(std::string_view name) const {
   return *control;
 }
 
-RECT Form::Place(std::string_view name) const {
-  if (const auto* part = dynamic_cast<const GraphicControl*>(&Named(name))) {
-    return part->Place();
-  }
-  RECT place;
-  GetWindowRect(dynamic_cast<const Control&>(Named(name)).Handle(), &place);
-  MapWindowPoints(HWND_DESKTOP, handle_, reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
-
 toolkit::TEdit& Form::Edit(std::string_view name) { return NamedOfKind<win32::Edit>(name); }
 
 toolkit::TLabel& Form::Label(std::string_view name) { return NamedOfKind<win32::Label>(name); }

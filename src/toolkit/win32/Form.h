@@ -39,8 +39,6 @@ class Form : public toolkit::TForm, public Accessible {
 
   // Any control by its name; throws std::out_of_range for a name the form does not have.
   toolkit::TControl& Named(std::string_view name) const;
-  // Where a control is in the client area, whether it has a window or not.
-  RECT Place(std::string_view name) const;
 
   HWND Handle() const { return handle_; }
   // How far the window is scrolled over its controls.

@@ -15,6 +15,8 @@ struct Spot {
 };
 
 Spot SpotOf(win32::Form& form, std::string_view control);
+// Where a control is in the form's client area, whether it has a window or not.
+RECT PlaceOf(const win32::Form& form, std::string_view control);
 // The window of a control that has one: an edit box.
 HWND WindowOf(win32::Form& form, std::string_view control);
 // The hint the form's tooltip holds over a control's middle; empty for none.

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "running_program.h"
-#include "toolkit/win32/Application.h"
+#include "wait_for.h"
 
 namespace {
 
@@ -30,18 +30,21 @@ RecordingBrowser::~RecordingBrowser() {
 }
 
 std::string RecordingBrowser::Record() const {
-  // Polled: the browser is another process, while this one runs its messages meanwhile.
-  for (int tries = 0; tries < 500; ++tries) {
-    if (FILE* file = _wfopen(record_.c_str(), L"rb")) {
-      char buffer[512] = {};
-      std::string text(buffer, std::fread(buffer, 1, sizeof(buffer) - 1, file));
-      std::fclose(file);
-      return text;
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    win32::Application::ProcessMessages();
-  }
-  return {};
+  // The browser is another process, while this one runs its messages meanwhile.
+  std::string text;
+  WaitFor(
+      [&] {
+        FILE* file = _wfopen(record_.c_str(), L"rb");
+        if (file == nullptr) {
+          return false;
+        }
+        char buffer[512] = {};
+        text.assign(buffer, std::fread(buffer, 1, sizeof(buffer) - 1, file));
+        std::fclose(file);
+        return true;
+      },
+      10000);
+  return text;
 }
 
 void RecordingBrowser::Set(const std::wstring& command) {

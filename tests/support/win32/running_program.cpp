@@ -1,14 +1,20 @@
 #include "running_program.h"
 
+#include "wait_for.h"
+
 RunningProgram::RunningProgram() {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   std::wstring command = L"\"" + Path() + L"\"";
   started_ = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                             &startup, &process_) != FALSE;
-  for (int tries = 0; started_ && window_ == nullptr && tries < 500; ++tries) {
-    Sleep(20);
-    EnumWindows(FindOwnWindow, reinterpret_cast<LPARAM>(this));
+  if (started_) {
+    WaitFor(
+        [this] {
+          EnumWindows(FindOwnWindow, reinterpret_cast<LPARAM>(this));
+          return window_ != nullptr;
+        },
+        10000);
   }
 }
 

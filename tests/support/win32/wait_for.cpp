@@ -2,7 +2,15 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "toolkit/win32/Application.h"
+
+namespace {
+// A message wakes the wait at once; other changes, such as another process's, are seen within
+// this time.
+constexpr ULONGLONG Round = 20;
+}  // namespace
 
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
   const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
@@ -11,7 +19,8 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
     if (now >= end) {
       return false;
     }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min(end - now, Round)),
+                              QS_ALLINPUT);
     win32::Application::ProcessMessages();
   }
   return true;

@@ -11,7 +11,7 @@ namespace {
 
 class LabelTest : public FormFixture {
  protected:
-  RECT Bounds(const char* name) { return Window().Place(name); }
+  RECT Bounds(const char* name) { return PlaceOf(Window(), name); }
   HWND Hints() { return Window().HintWindow().Handle(); }
   std::string HintOf(const char* name) { return HintOver(Window(), name); }
   // The cursor the form shows with the pointer over a control's middle.

@@ -13,7 +13,7 @@ namespace {
 
 class LayoutTest : public FormFixture {
  protected:
-  RECT Bounds(const char* name) { return Window().Place(name); }
+  RECT Bounds(const char* name) { return PlaceOf(Window(), name); }
   bool HasScrollBar(DWORD bar) { return (GetWindowLongW(Window().Handle(), GWL_STYLE) & bar) != 0; }
   void ResizeClientTo(int width, int height) {
     RECT outer{0, 0, width, height};
@@ -140,9 +140,9 @@ TEST_P(ScreenLayoutTest, KeepsTheControlsApart) {
   const toolkit::FormDescription description = demo.Description();
   const win32::Form form(description, GetParam().pixelsPerInch);
   for (std::size_t i = 0; i < description.controls.size(); ++i) {
-    const RECT one = form.Place(description.controls[i].name);
+    const RECT one = PlaceOf(form, description.controls[i].name);
     for (std::size_t j = i + 1; j < description.controls.size(); ++j) {
-      const RECT other = form.Place(description.controls[j].name);
+      const RECT other = PlaceOf(form, description.controls[j].name);
       RECT common;
       EXPECT_FALSE(IntersectRect(&common, &one, &other))
           << description.controls[i].name << " and " << description.controls[j].name;

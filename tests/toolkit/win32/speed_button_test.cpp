@@ -21,7 +21,7 @@ struct Gesture {
 class SpeedButtonTest : public FormFixture {
  protected:
   void Send(const char* button, const std::vector<Gesture>& gestures) {
-    const RECT face = Window().Place(button);
+    const RECT face = PlaceOf(Window(), button);
     for (const Gesture& gesture : gestures) {
       const WPARAM keys = gesture.message == WM_LBUTTONUP ? 0 : MK_LBUTTON;
       SendMessageW(Window().Handle(), gesture.message, keys,
@@ -34,7 +34,7 @@ class SpeedButtonTest : public FormFixture {
 class PaintedFace {
  public:
   PaintedFace(const win32::Form& form, const char* button)
-      : painted_(form), face_(form.Place(button)) {}
+      : painted_(form), face_(PlaceOf(form, button)) {}
   COLORREF At(int x, int y) const { return painted_.At(face_.left + x, face_.top + y); }
 
  private:

@@ -7,7 +7,6 @@
 #include <oleacc.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 
 #include "support/win32/recording_browser.h"
 #include "support/win32/running_program.h"
+#include "support/win32/wait_for.h"
 #include "toolkit/win32/Text.h"
 #include "window/VisibiliteForm.h"
 #include "window/accessibility_cases.h"
@@ -139,15 +139,6 @@ toolkit::ControlKind KindOf(LONG role) {
   }
 }
 
-// Waits, polling, for what the program does in its own time; whether it came within 10 s.
-bool Eventually(const std::function<bool()>& condition) {
-  for (int tries = 0; tries < 500; ++tries) {
-    if (condition()) return true;
-    Sleep(20);
-  }
-  return condition();
-}
-
 // The events the program raises for its controls' client objects, as a screen reader that
 // listens for them from its own process hears them.
 class EventListener {
@@ -167,7 +158,6 @@ class EventListener {
   // Runs this thread's messages, where the events arrive, until each control has raised the
   // event; whether they all had within 10 s.
   bool WaitFor(DWORD event, const std::vector<Target>& controls) {
-    const ULONGLONG end = GetTickCount64() + 10000;
     const auto all = [&] {
       for (const Target& control : controls) {
         if (std::find(heard_.begin(), heard_.end(), std::pair(event, control)) == heard_.end()) {
@@ -176,12 +166,7 @@ class EventListener {
       }
       return true;
     };
-    while (!all() && GetTickCount64() < end) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-      MSG message;
-      while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    }
-    return all();
+    return ::WaitFor(all, 10000);
   }
 
  private:
@@ -257,7 +242,7 @@ class AccessibilityTest : public ::testing::Test {
 
   // Waits until the flag is the one down, as it is once its default action has been done.
   void ExpectDown(const char* flag, const char* other) const {
-    EXPECT_TRUE(Eventually([&] { return Pressed(flag); })) << flag;
+    EXPECT_TRUE(WaitFor([&] { return Pressed(flag); }, 10000)) << flag;
     EXPECT_FALSE(Pressed(other)) << other;
   }
 

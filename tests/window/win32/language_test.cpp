@@ -28,7 +28,7 @@ class LanguageTest : public WindowTest {
     return texts;
   }
   bool Down(const char* flag) const { return form1->Form().SpeedButton(flag).Down(); }
-  RECT Bounds(const char* name) const { return Window().Place(name); }
+  RECT Bounds(const char* name) const { return PlaceOf(Window(), name); }
   // What no language switch touches.
   std::vector<std::string> Fixed() const {
     return {ShownText(Window().Handle()), Text("Label7"),    Text("Label8"), Text("LienWeb"),
