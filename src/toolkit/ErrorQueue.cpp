@@ -19,4 +19,13 @@ void ErrorQueue::ShowQueued() {
   showing_ = false;
 }
 
+void ErrorQueue::ShowNext() {
+  if (queued_.empty()) {
+    return;
+  }
+  const std::string text = std::move(queued_.front());
+  queued_.pop_front();
+  showBox_(text);
+}
+
 }  // namespace toolkit

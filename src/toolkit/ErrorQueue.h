@@ -21,6 +21,9 @@ class ErrorQueue {
   // Shows the queued reports, in order; called again while a box shows (from the box's own
   // message loop), it leaves the rest to the call already showing.
   void ShowQueued();
+  // Shows the first queued report only, where a box cannot wait to be closed (a browser's): the
+  // caller calls it again once that box is closed.
+  void ShowNext();
 
  private:
   ShowBox showBox_;

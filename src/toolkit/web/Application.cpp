@@ -11,7 +11,7 @@ Application::Application()
       reports_([this](const std::string& text) { errorBox_.Show(text); }),
       showReports_([this](const val&) {
         if (!errorBox_.Showing()) {
-          reports_.ShowQueued();
+          reports_.ShowNext();
         }
       }) {}
 

@@ -33,11 +33,8 @@ Form::Form(const toolkit::FormDescription& description)
     : root_(Element("div", "form")), client_(Element("div", "client")), hints_(client_) {
   Document().set("title", Text(description.caption));
   root_.set("hidden", val(true));
-  const toolkit::Extent block = toolkit::BlockExtent(description);
   SetProperty(root_, "--client-width", toolkit::ClientWidth(description));
   SetProperty(root_, "--client-height", toolkit::ClientHeight(description));
-  SetProperty(root_, "--block-width", block.width);
-  SetProperty(root_, "--block-height", block.height);
   SetProperty(root_, "--font", toolkit::FontPixels(description));
   const toolkit::Rgb link = toolkit::LinkColour;
   root_["style"].call<void>(

@@ -41,4 +41,17 @@ TEST(ErrorQueueTest, AReportArrivingWhileABoxShowsWaitsForItToClose) {
                                               "close second."}));
 }
 
+TEST(ErrorQueueTest, ShowingOneAtATimeKeepsTheRestForLater) {
+  std::vector<std::string> shown;
+  toolkit::ErrorQueue queue([&](const std::string& text) { shown.push_back(text); });
+  queue.Add(std::runtime_error("first"));
+  queue.Add(std::runtime_error("second"));
+
+  queue.ShowNext();
+  EXPECT_EQ(shown, (std::vector<std::string>{"first."}));
+  queue.ShowNext();
+  queue.ShowNext();
+  EXPECT_EQ(shown, (std::vector<std::string>{"first.", "second."}));
+}
+
 }  // namespace
