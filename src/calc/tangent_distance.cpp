@@ -13,7 +13,7 @@ namespace {
 static_assert(EarthRadiusKm == static_cast<int>(EarthRadiusKm) && EarthRadiusKm < 0x1p26);
 const Extended DiameterKm(2 * EarthRadiusKm);
 const Extended RadiusKm(EarthRadiusKm);
-const Extended RadiusSquaredKm2(EarthRadiusKm* EarthRadiusKm);
+const Extended RadiusSquaredKm2{EarthRadiusKm * EarthRadiusKm};
 const Extended MetresPerKm = FromUint64(1000);
 
 // A sum or difference of two non-NaN operands is NaN only for infinities that cancel.

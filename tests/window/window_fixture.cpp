@@ -1,7 +1,6 @@
 #include "window_fixture.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QTest>
 
 #include "calc/calc.h"
@@ -18,22 +17,6 @@ Widget& Child(const QWidget& window, const char* name) {
   return *child;
 }
 }  // namespace
-
-namespace {
-const char* const WebSchemes[] = {"http", "https"};
-}  // namespace
-
-UrlRecorder::UrlRecorder() {
-  for (const char* scheme : WebSchemes) {
-    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
-  }
-}
-
-UrlRecorder::~UrlRecorder() {
-  for (const char* scheme : WebSchemes) {
-    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-  }
-}
 
 QString DistanceFor(const QString& height) {
   const calc::FieldNumber number = calc::ReadFieldNumber(height.toStdString());

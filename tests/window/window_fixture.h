@@ -4,11 +4,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <memory>
 #include <ostream>
 
 #include "coupling_cases.h"
+#include "support/url_recorder.h"
 #include "toolkit/qt/Edit.h"
 #include "toolkit/qt/ErrorReport.h"
 #include "toolkit/qt/Form.h"
@@ -23,20 +23,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 // The distance text the window shows for an accepted height text.
 QString DistanceFor(const QString& height);
-
-// Stands in for the desktop's browser while it lives: records what the program asks it to open.
-class UrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  UrlRecorder();
-  ~UrlRecorder() override;
-
-  QList<QUrl> opened;
-
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
-};
 
 // Collects the messages the application would show in its error box.
 class RecordingReport : public qt::ErrorReport {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPixmap>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -31,11 +30,8 @@ class SpeedButtonTest : public ::testing::Test {
     button->SetGroupIndex(Group);
     button->SetPicture(toolkit::StoredPicture(picture));
     button->setChecked(down);
-    QObject::connect(button, &qt::SpeedButton::Click, button, [this, button] {
-      ++(button == french ? frenchClicks : englishClicks);
-      // The exclusive group has already moved the down state when the handler runs.
-      downInClick = {french->isChecked(), english->isChecked()};
-    });
+    QObject::connect(button, &qt::SpeedButton::Click, button,
+                     [this, button] { ++(button == french ? frenchClicks : englishClicks); });
     return button;
   }
 
@@ -54,7 +50,6 @@ class SpeedButtonTest : public ::testing::Test {
   qt::SpeedButton* english = nullptr;
   int frenchClicks = 0;
   int englishClicks = 0;
-  std::pair<bool, bool> downInClick;
 };
 
 TEST_F(SpeedButtonTest, ADownStateSetBeforeTheClickIsBoundRunsNothing) {

@@ -15,8 +15,9 @@
 #include <utility>
 
 #include "support/show_active.h"
-#include "toolkit/contract/qt/address_recorder.h"
+#include "support/url_recorder.h"
 #include "toolkit/contract/user.h"
+#include "toolkit/qt/Text.h"
 
 namespace contract {
 
@@ -27,10 +28,6 @@ QWidget& WidgetOf(const toolkit::TControl& control) {
 }
 
 QLineEdit& BoxOf(const toolkit::TEdit& edit) { return dynamic_cast<QLineEdit&>(WidgetOf(edit)); }
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 Qt::MouseButton QtButton(MouseButton button) {
   switch (button) {
@@ -72,7 +69,7 @@ class QtUser : public User {
   void ProcessEvents() override { QCoreApplication::processEvents(); }
 
   void Type(toolkit::TEdit& edit, std::string_view text) override {
-    for (const QChar character : FromUtf8(text)) {
+    for (const QChar character : qt::FromUtf8(text)) {
       // Qt Test names keys for ASCII only; other characters come as the text of a key.
       if (character.unicode() < 0x80) {
         QTest::keyClick(&BoxOf(edit), character.toLatin1());
@@ -95,7 +92,7 @@ class QtUser : public User {
   }
 
   void SetClipboard(std::string_view text) override {
-    QGuiApplication::clipboard()->setText(FromUtf8(text));
+    QGuiApplication::clipboard()->setText(qt::FromUtf8(text));
   }
 
   void PressTab(bool backwards) override {
@@ -150,7 +147,7 @@ class QtUser : public User {
 
   Bounds ExtentIn(const toolkit::TLabel& label, std::string_view text) override {
     const QFontMetrics metrics(WidgetOf(label).font());
-    return {0, 0, metrics.horizontalAdvance(FromUtf8(text)), metrics.height()};
+    return {0, 0, metrics.horizontalAdvance(qt::FromUtf8(text)), metrics.height()};
   }
 
   std::vector<ErrorBox> ShownErrorBoxes() override {
@@ -193,11 +190,15 @@ class QtUser : public User {
   }
 
   std::vector<std::string> TakeOpenedAddresses() override {
-    return std::exchange(recorder_.opened, {});
+    std::vector<std::string> opened;
+    for (const QUrl& url : std::exchange(recorder_.opened, {})) {
+      opened.push_back(url.toString().toStdString());
+    }
+    return opened;
   }
 
  private:
-  AddressRecorder recorder_;
+  UrlRecorder recorder_;
 };
 
 }  // namespace
