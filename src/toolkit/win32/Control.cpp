@@ -1,20 +1,27 @@
 #include "toolkit/win32/Control.h"
 
+#include <unordered_map>
+
 namespace win32 {
 
 namespace {
-// Names the object behind the window: the window procedure itself may be wrapped by others'
+// The object behind each window, kept in the program: a window property would cost a call to
+// the window server on every message, and the window procedure itself may be wrapped by others'
 // subclasses.
-constexpr wchar_t ControlProperty[] = L"Sightmere.Control";
+std::unordered_map<HWND, Control*>& Controls() {
+  static std::unordered_map<HWND, Control*> controls;
+  return controls;
+}
 }  // namespace
 
 Control* Control::FromHandle(HWND window) {
-  return window != nullptr ? static_cast<Control*>(GetPropW(window, ControlProperty)) : nullptr;
+  const auto found = Controls().find(window);
+  return found != Controls().end() ? found->second : nullptr;
 }
 
 void Control::Attach(HWND window) {
   handle_ = window;
-  SetPropW(window, ControlProperty, this);
+  Controls()[window] = this;
   classProc_ = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Dispatch)));
 }
@@ -38,7 +45,7 @@ LRESULT CALLBACK Control::Dispatch(HWND window, UINT message, WPARAM wParam, LPA
   Control* control = FromHandle(window);
   if (message == WM_NCDESTROY) {
     // The window's last message: it goes before its object.
-    RemovePropW(window, ControlProperty);
+    Controls().erase(window);
     control->Disconnect();
     const LRESULT result = control->ClassWindowProc(message, wParam, lParam);
     control->handle_ = nullptr;

@@ -12,17 +12,18 @@ constexpr wchar_t CtrlA = 1;
 Edit::Edit(Form& form, const toolkit::ControlDescription& description)
     : form_(form), tracker_(description.text) {
   const RECT bounds = form.Bounds(description);
-  HWND handle =
-      CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Widen(description.text).c_str(),
-                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, bounds.left,
-                      bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                      form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+  // Shown once set up: a shown box lays out and redraws its text again for each setting.
+  HWND handle = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Widen(description.text).c_str(),
+                                WS_CHILD | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, bounds.left,
+                                bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                                form.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(form.Font().Font()), FALSE);
   // No length limit: any text can be typed or pasted.
   SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
   Attach(handle);
   FollowModifiedFlag();
   tracker_.Bind(description.handler);
+  ShowWindow(handle, SW_SHOWNA);
 }
 
 std::string Edit::Text() const { return Narrow(WindowText(Handle())); }

@@ -74,6 +74,9 @@ void Form::Build(const toolkit::FormDescription& description) {
     switch (control.kind) {
       case toolkit::ControlKind::Edit: {
         controls_.push_back(std::make_unique<win32::Edit>(*this, control));
+        // The graphic controls come after the child windows, the fields, as the system's
+        // object of the window counts them.
+        ++firstPartId_;
         break;
       }
       case toolkit::ControlKind::Label:
@@ -96,12 +99,6 @@ void Form::Build(const toolkit::FormDescription& description) {
       HintChanged(*part, Widen(control.hint));
     }
     named_.emplace(control.name, controls_.back().get());
-  }
-  // The graphic controls come after the child windows, as the system's object of the window
-  // counts them; the form makes no child window after these.
-  for (HWND child = GetWindow(handle_, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    ++firstPartId_;
   }
   const toolkit::Extent extent = toolkit::BlockExtent(description);
   extent_ = {font_.Scaled(extent.width), font_.Scaled(extent.height)};
