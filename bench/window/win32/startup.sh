@@ -2,11 +2,11 @@
 # Start-up of the Windows program under Wine on Xvfb against a minimal Win32 window (one window,
 # one edit box), both started the same way by one timer in the same run, and the executables'
 # sizes, as lines for the README. Builds nothing: run scripts/windows.sh first.
-# Usage: startup.sh [build dir, default build-windows] [starts per program, default 21]
+# Usage: startup.sh [build dir, default build-windows] [starts per program, default 41]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$root/build-windows}" && pwd)
-runs=${2:-21}
+runs=${2:-41}
 . "$root/scripts/wine-session.sh"
 wine_session "$build"
 
