@@ -2,7 +2,8 @@
 # windows_installer.sh [BUILD_DIR, default build-windows]: the installer that scripts/windows.sh
 # left in BUILD_DIR, in a fresh Wine prefix of its own, as a user without administrator rights
 # would use it: Wine's msiexec installs it, the program starts from the Start-menu shortcut's
-# target and shows its window, msiexec /x removes it and nothing of it is left.
+# target and shows its window, a later version replaces it, msiexec /x removes that and nothing of
+# either is left.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$SIGHTMERE_ROOT/build-windows}" && pwd)
@@ -73,6 +74,19 @@ else
 fi
 wait "$program" || fail "the installed program did not end with 0"
 
+# A later version, of the same upgrade code, replaces this one. Windows Installer compares the
+# first three fields of a version only, so the later one counts up the third.
+later=$(printf '%s\n' "$version" | awk -F. '{ printf "%d.%d.%d.0", $1, $2, $3 + 1 }')
+later_msi=$WINEPREFIX/Sightmere-$later-windows-x64.msi
+bash "$SIGHTMERE_ROOT/scripts/windows-installer.sh" "$build" "$later" "$later_msi" >/dev/null
+wine msiexec /i "$(winepath -w "$later_msi")" /qn || fail "msiexec /i of version $later failed"
+[ -z "$(uninstall_entry)" ] || fail "version $version is still installed beside version $later"
+msi=$later_msi
+product=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
+[ "$(entry_value DisplayVersion)" = "$later" ] || fail "the entry's version is not $later"
+cmp "$build/Sightmere.exe" "$folder/Sightmere.exe" || fail "no Sightmere.exe in $folder"
+[ -f "$shortcut" ] || fail "no shortcut named Sightmere after the upgrade"
+
 wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x failed"
 [ ! -e "$folder" ] || fail "$folder is left"
 [ ! -e "$programs" ] || fail "$programs, made by the install, is left"
@@ -81,5 +95,5 @@ wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x failed"
 ! wine reg query 'HKCU\Software\Sightmere' >/dev/null 2>&1 || fail "HKCU\\Software\\Sightmere is left"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the installer installs Sightmere $version for the user, its shortcut starts it, and" \
-  "msiexec /x removes it all"
+echo "the installer installs Sightmere $version for the user, its shortcut starts it, version" \
+  "$later replaces it, and msiexec /x removes it all"
