@@ -28,7 +28,8 @@ fail() {
 msi=$(ls "$build"/Sightmere-*-windows-x64.msi)
 version=${msi##*/Sightmere-}
 version=${version%-windows-x64.msi}
-product=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
+product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+product=$(product_code "$msi")
 
 wineboot --init >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
@@ -53,12 +54,17 @@ uninstall_entry() {
 }
 entry_value() { uninstall_entry | sed -n "s/^ *$1 *REG_SZ *//p"; }
 
+# What an install of the given version leaves: the program, its shortcut and its entry.
+check_installed() {
+  cmp "$build/Sightmere.exe" "$folder/Sightmere.exe" || fail "no Sightmere.exe in $folder"
+  [ -f "$shortcut" ] || fail "no shortcut named Sightmere in the Start menu"
+  [ "$(entry_value DisplayName)" = Sightmere ] || fail "no entry named Sightmere"
+  [ "$(entry_value DisplayVersion)" = "$1" ] || fail "the entry's version is not $1"
+  [ "$(entry_value Publisher)" = Sightmere ] || fail "the entry's publisher is not Sightmere"
+}
+
 wine msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i failed"
-cmp "$build/Sightmere.exe" "$folder/Sightmere.exe" || fail "no Sightmere.exe in $folder"
-[ -f "$shortcut" ] || fail "no shortcut named Sightmere in the Start menu"
-[ "$(entry_value DisplayName)" = Sightmere ] || fail "no entry named Sightmere"
-[ "$(entry_value DisplayVersion)" = "$version" ] || fail "the entry's version is not $version"
-[ "$(entry_value Publisher)" = Sightmere ] || fail "the entry's publisher is not Sightmere"
+check_installed "$version"
 
 # The shortcut's target is the installed program, and it starts and shows its window.
 target=$(strings -a "$shortcut" | grep -m 1 -x '[A-Z]:\\.*\.exe' || true)
@@ -82,10 +88,8 @@ bash "$SIGHTMERE_ROOT/scripts/windows-installer.sh" "$build" "$later" "$later_ms
 wine msiexec /i "$(winepath -w "$later_msi")" /qn || fail "msiexec /i of version $later failed"
 [ -z "$(uninstall_entry)" ] || fail "version $version is still installed beside version $later"
 msi=$later_msi
-product=$(msiinfo export "$msi" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p')
-[ "$(entry_value DisplayVersion)" = "$later" ] || fail "the entry's version is not $later"
-cmp "$build/Sightmere.exe" "$folder/Sightmere.exe" || fail "no Sightmere.exe in $folder"
-[ -f "$shortcut" ] || fail "no shortcut named Sightmere after the upgrade"
+product=$(product_code "$msi")
+check_installed "$later"
 
 wine msiexec /x "$(winepath -w "$msi")" /qn || fail "msiexec /x failed"
 [ ! -e "$folder" ] || fail "$folder is left"
