@@ -86,11 +86,18 @@ class User {
   // show, closing each box that shows with its OK button; returns, for each box in turn, the
   // error boxes on screen while it showed. whileFirstShows runs once the first box is on screen,
   // before it is closed; what it queues is processed in the box's own loop.
-  virtual std::vector<std::vector<ErrorBox>> CloseErrorBoxes(
-      const std::function<void()>& act, const std::function<void()>& whileFirstShows) = 0;
+  std::vector<std::vector<ErrorBox>> CloseErrorBoxes(const std::function<void()>& act,
+                                                     const std::function<void()>& whileFirstShows);
 
   // The addresses that reached the system to be opened since the last call, in order.
   virtual std::vector<std::string> TakeOpenedAddresses() = 0;
+
+ protected:
+  // Runs tick every 10 ms, in the loops the error boxes run of their own too, until StopTicking.
+  virtual void StartTicking(std::function<void()> tick) = 0;
+  virtual void StopTicking() = 0;
+  // The OK button of the error box in front: the active one.
+  virtual void CloseErrorBoxInFront() = 0;
 };
 
 // The application object of the toolkit under test, and its user.

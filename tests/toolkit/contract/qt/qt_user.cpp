@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "support/show_active.h"
@@ -158,37 +159,6 @@ class QtUser : public User {
     return shown;
   }
 
-  std::vector<std::vector<ErrorBox>> CloseErrorBoxes(
-      const std::function<void()>& act, const std::function<void()>& whileFirstShows) override {
-    std::vector<std::vector<ErrorBox>> seen;
-    std::function<void()> pending = whileFirstShows;
-    // The boxes run loops of their own, inside which the timer still fires.
-    QTimer closer;
-    closer.setInterval(10);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      const std::vector<QMessageBox*> boxes = ShownBoxes();
-      if (boxes.empty()) {
-        return;
-      }
-      if (pending) {
-        std::exchange(pending, {})();
-        return;
-      }
-      seen.push_back(ShownErrorBoxes());
-      auto* active = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QMessageBox* box = active != nullptr ? active : boxes.back();
-      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    closer.start();
-    act();
-    std::size_t before = 0;
-    do {
-      before = seen.size();
-      ProcessEvents();
-    } while (seen.size() != before);
-    return seen;
-  }
-
   std::vector<std::string> TakeOpenedAddresses() override {
     std::vector<std::string> opened;
     for (const QUrl& url : std::exchange(recorder_.opened, {})) {
@@ -197,8 +167,26 @@ class QtUser : public User {
     return opened;
   }
 
+ protected:
+  // A timer of the application's: the boxes' own loops fire it too.
+  void StartTicking(std::function<void()> tick) override {
+    ticker_ = std::make_unique<QTimer>();
+    ticker_->setInterval(10);
+    QObject::connect(ticker_.get(), &QTimer::timeout, std::move(tick));
+    ticker_->start();
+  }
+
+  void StopTicking() override { ticker_.reset(); }
+
+  void CloseErrorBoxInFront() override {
+    auto* active = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QMessageBox* box = active != nullptr ? active : ShownBoxes().back();
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  }
+
  private:
   UrlRecorder recorder_;
+  std::unique_ptr<QTimer> ticker_;
 };
 
 }  // namespace

@@ -209,42 +209,30 @@ class Win32User : public User {
     return shown;
   }
 
-  std::vector<std::vector<ErrorBox>> CloseErrorBoxes(
-      const std::function<void()>& act, const std::function<void()>& whileFirstShows) override {
-    std::vector<std::vector<ErrorBox>> seen;
-    std::function<void()> pending = whileFirstShows;
-    // The boxes run loops of their own, which dispatch the thread's timer.
-    onTick = [&] {
-      const std::vector<HWND> boxes = ShownBoxes();
-      if (boxes.empty()) {
-        return;
-      }
-      if (pending) {
-        std::exchange(pending, {})();
-        return;
-      }
-      seen.push_back(ShownErrorBoxes());
-      HWND active = GetActiveWindow();
-      HWND box = ClassOf(active) == L"#32770" ? active : boxes.front();
-      SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
-    };
-    const UINT_PTR timer = SetTimer(nullptr, 0, 10, Tick);
-    act();
-    std::size_t before = 0;
-    do {
-      before = seen.size();
-      ProcessEvents();
-    } while (seen.size() != before);
-    KillTimer(nullptr, timer);
-    onTick = {};
-    return seen;
+  std::vector<std::string> TakeOpenedAddresses() override { return std::exchange(opened_, {}); }
+
+ protected:
+  // A timer of the thread's: the boxes' own loops dispatch it too.
+  void StartTicking(std::function<void()> tick) override {
+    onTick = std::move(tick);
+    timer_ = SetTimer(nullptr, 0, 10, Tick);
   }
 
-  std::vector<std::string> TakeOpenedAddresses() override { return std::exchange(opened_, {}); }
+  void StopTicking() override {
+    KillTimer(nullptr, timer_);
+    onTick = {};
+  }
+
+  void CloseErrorBoxInFront() override {
+    HWND active = GetActiveWindow();
+    HWND box = ClassOf(active) == L"#32770" ? active : ShownBoxes().front();
+    SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, IDOK)));
+  }
 
  private:
   std::vector<std::string> opened_;
+  UINT_PTR timer_ = 0;
 };
 
 }  // namespace
