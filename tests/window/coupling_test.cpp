@@ -158,7 +158,7 @@ TEST_F(CouplingTest, UndoRedoAndCutRecomputeLikeTyping) {
   QTest::keyClick(&Field("Altitude1"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_NE(Text("Altitude1"), QStringLiteral("100"));
   EXPECT_EQ(Text("Distance1"), DistanceFor(Text("Altitude1")));
-  QTest::keyClick(&Field("Altitude1"), Qt::Key_Y, Qt::ControlModifier);
+  QTest::keySequence(&Field("Altitude1"), QKeySequence::Redo);
   EXPECT_EQ(Text("Altitude1"), QStringLiteral("100"));
   EXPECT_EQ(Text("Distance1"), QStringLiteral("35.7"));
 

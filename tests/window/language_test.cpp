@@ -142,7 +142,9 @@ TEST_F(LanguageTest, TheLinkAsksTheDesktopToOpenItsOwnAddress) {
 TEST_F(LanguageTest, TheLinkHintFollowsTheLanguageAndAKeyHidesIt) {
   ClickFlag("BoutonEn");
   qt::Label& link = Label("LienWeb");
-  QTest::mouseMove(&link, link.rect().center());
+  // Through the window, as the system delivers a move: a program may not warp the pointer on
+  // Wayland.
+  QTest::mouseMove(link.window()->windowHandle(), link.mapTo(link.window(), link.rect().center()));
   ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
   EXPECT_EQ(QToolTip::text(), QStringLiteral("Go to the Internet site"));
 

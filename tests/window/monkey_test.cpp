@@ -93,7 +93,7 @@ class MonkeyTest : public WindowTest {
         QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
         return "undo";
       case 3:
-        QTest::keyClick(&field, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keySequence(&field, QKeySequence::Redo);
         return "redo";
       case 4:
         QTest::keyClick(&field, Pick(std::array{Qt::Key_Home, Qt::Key_End, Qt::Key_Left}));

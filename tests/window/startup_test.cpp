@@ -42,6 +42,9 @@ TEST_F(StartupTest, FocusStartsInObserverHeightWithItsTextSelected) {
 }
 
 TEST_F(StartupTest, FocusReturnsToItsFieldWhenTheWindowIsActiveAgain) {
+  if (!ProgramMayActivateItsWindow()) {
+    GTEST_SKIP() << "a Wayland client cannot activate its own window again";
+  }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), &Field("Altitude2"));

@@ -103,7 +103,7 @@ const UserChange UserChanges[] = {
        Type5(e);
        Press(e, Qt::Key_Z, Qt::ControlModifier);
      },
-     [](qt::Edit& e) { Press(e, Qt::Key_Y, Qt::ControlModifier); }, "125"},
+     [](qt::Edit& e) { QTest::keySequence(&e, QKeySequence::Redo); }, "125"},
     {"ContextMenuPaste", [](qt::Edit&) { CopyToClipboard(QStringLiteral("7")); },
      [](qt::Edit& e) { ChooseFromContextMenu(e, QStringLiteral("Paste")); }, "127"},
     {"ContextMenuDelete", [](qt::Edit& e) { Press(e, Qt::Key_A, Qt::ControlModifier); },

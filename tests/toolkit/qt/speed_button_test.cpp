@@ -116,7 +116,9 @@ class SpeedButtonLookTest : public SpeedButtonTest, public ::testing::WithParamI
     if (look.pressed) {
       QTest::mousePress(english, Qt::LeftButton, {}, Inside(english));
     }
-    const QImage shown = english->grab().toImage();
+    // In the button's own pixels, whatever the screen's scale.
+    QImage shown(english->size(), QImage::Format_RGB32);
+    english->render(&shown);
     if (look.pressed) {
       QTest::mouseRelease(english, Qt::LeftButton, {}, Outside(english));
     }

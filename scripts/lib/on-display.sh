@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs a command on display servers of its own, which end with it:
+#   on-display.sh x11 COMMAND...            a Qt program on X11 (Xvfb)
+#   on-display.sh wayland SCALE COMMAND...  a Qt program on Wayland (weston), output scale SCALE
+# Nothing of the user's display is used. Weston runs on its X11 back end, inside an Xvfb of its
+# own: its headless back end offers no seat, so no window could take the keyboard focus or use
+# the clipboard there. The servers are ended by pid, whatever the command's outcome, and the
+# command's exit code is this script's.
+set -euo pipefail
+kind=${1:?usage: on-display.sh x11|wayland [SCALE] COMMAND...}
+shift
+scale=1
+if [ "$kind" = wayland ]; then
+  scale=${1:?usage: on-display.sh wayland SCALE COMMAND...}
+  shift
+fi
+[ $# -gt 0 ] || { echo "on-display.sh: no command" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/sightmere-display.XXXXXX")
+servers=()
+stop_servers() {
+  local pid
+  for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${servers[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap stop_servers EXIT
+
+# wait_for FILE WHAT LOG: waits up to 20 s for FILE to exist and hold something.
+wait_for() {
+  local tries=200
+  until [ -s "$1" ] || [ -S "$1" ]; do
+    tries=$((tries - 1))
+    if [ "$tries" -eq 0 ]; then
+      echo "on-display.sh: $2 did not start; its log:" >&2
+      cat "$3" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+}
+
+# The X server picks a free display number and writes it to the file.
+Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+servers+=($!)
+wait_for "$work/display" Xvfb "$work/xvfb.log"
+display=:$(cat "$work/display")
+
+case $kind in
+  x11)
+    export DISPLAY=$display QT_QPA_PLATFORM=xcb
+    ;;
+  wayland)
+    mkdir -m 700 "$work/runtime"
+    DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so \
+      --socket=wayland-0 --scale="$scale" --width=$((1200 * scale)) --height=$((900 * scale)) \
+      --use-pixman --no-config --idle-time=0 --log="$work/weston.log" \
+      </dev/null >/dev/null 2>&1 &
+    servers+=($!)
+    wait_for "$work/runtime/wayland-0" weston "$work/weston.log"
+    # Wayland alone: no X display for the program to fall back on.
+    unset DISPLAY
+    export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
+    ;;
+  *)
+    echo "on-display.sh: unknown display kind $kind (x11 or wayland)" >&2
+    exit 2
+    ;;
+esac
+
+"$@"
