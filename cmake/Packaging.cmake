@@ -15,6 +15,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded by name or path at run time, so no linked library pulls them in: the design font's
 # rendition, its substitute and Qt's own translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, qt6-translations-l10n")
+# Qt's Wayland platform, so that a Wayland session shows the window natively (sharp on a scaled
+# screen) rather than through XWayland; an X11 session needs nothing of it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 
 include(${CMAKE_CURRENT_LIST_DIR}/DebianDocuments.cmake)

@@ -8,8 +8,9 @@ SIGHTMERE_RUNTIME_PACKAGES="fonts-wine fonts-liberation2 qt6-translations-l10n"
 SIGHTMERE_BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
   $SIGHTMERE_RUNTIME_PACKAGES"
 # The layout tests also run with a font set of DejaVu only; the window tests also run on X11
-# (Xvfb) and on Wayland (weston, with Qt's Wayland platform).
-SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb weston qt6-wayland"
+# (Xvfb, whose windows x11-utils reads) and on Wayland (weston, with Qt's Wayland platform).
+SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils weston
+  qt6-wayland"
 # The web page: Debian's emscripten (with its node and clang) builds it; its tests drive Debian's
 # Chromium through selenium, with the page's substitute font, and check the WebAssembly core
 # against outcomes the x87 core records natively (googletest's sources for the former, g++ and

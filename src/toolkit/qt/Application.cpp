@@ -52,6 +52,8 @@ Application::Application()
   installEventFilter(new HintPolicy(this));
   InstallAccessibleActions();
   setApplicationVersion(QString::fromLatin1(ApplicationVersion));
+  // Wayland's app_id and KDE's window property: how the desktop finds the launcher and icon.
+  setDesktopFileName(QString::fromLatin1(DesktopEntryId));
   setWindowIcon(QIcon(QPixmap::fromImage(ToImage(toolkit::StoredPicture("mainicon")))));
   new TerminationWatch(this);
 }
