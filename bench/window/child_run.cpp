@@ -21,19 +21,6 @@ std::int64_t MonotonicNanoseconds() {
   return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-// The parent's environment with the offscreen platform forced.
-std::vector<std::string> ChildEnvironment() {
-  constexpr std::string_view platformKey = "QT_QPA_PLATFORM=";
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (!std::string_view(*entry).starts_with(platformKey)) {
-      environment.emplace_back(*entry);
-    }
-  }
-  environment.emplace_back(std::string(platformKey) + "offscreen");
-  return environment;
-}
-
 std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
   for (std::string& text : texts) {
@@ -87,14 +74,12 @@ ChildMarks RunChild(std::string_view mode) {
   posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
 
   std::vector<std::string> arguments = {"startup_bench", std::string(mode)};
-  std::vector<std::string> environment = ChildEnvironment();
   const std::vector<char*> argv = NullTerminated(arguments);
-  const std::vector<char*> envp = NullTerminated(environment);
 
   pid_t child = 0;
   const std::int64_t spawnNanoseconds = MonotonicNanoseconds();
   const int spawnError =
-      posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), envp.data());
+      posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   errno = spawnError;

@@ -12,6 +12,6 @@ struct Mark {
 };
 using ChildMarks = std::map<std::string, Mark, std::less<>>;
 
-// Runs this same executable again as `<self> <mode>` on Qt's offscreen platform, waits for it to
-// end and returns its marks. Throws std::runtime_error if it fails or reports nothing.
+// Runs this same executable again as `<self> <mode>`, in this process's environment, waits for it
+// to end and returns its marks. Throws std::runtime_error if it fails or reports nothing.
 ChildMarks RunChild(std::string_view mode);

@@ -5,9 +5,11 @@
 #include <QWidget>
 
 #include "startup_marks.h"
+#include "toolkit/Controls.h"
 #include "toolkit/qt/Application.h"
 #include "window/ApplicationSetup.h"
 #include "window/Visibilite.h"
+#include "window/VisibiliteForm.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ int StartProgramWindow() {
   return application.Run().value_or(0);
 }
 
-// The least a Qt program with one edit box does.
+// The least a Qt program does that shows a window of the program's size with one edit box
+// holding the fields' "0": both pay for the same pixels and for drawing text.
 int StartBareWindow() {
   int argumentCount = 1;
   char programName[] = "bare";
@@ -31,7 +34,9 @@ int StartBareWindow() {
   QApplication application(argumentCount, arguments);
   ReportMark("application");
   QWidget window;
-  new QLineEdit(&window);
+  const toolkit::FormDescription form = VisibiliteForm({});
+  window.resize(toolkit::ClientWidth(form), toolkit::ClientHeight(form));
+  new QLineEdit(QStringLiteral("0"), &window);
   ReportMark("window");
   const FirstPaintProbe probe(window);
   window.show();

@@ -1,5 +1,6 @@
-// Start-up cost of the program's window against a bare Qt window with one edit box: time from
-// spawning a fresh process to the window's first paint event, and the process's peak memory then.
+// Start-up cost of the program's window against a bare Qt window of the same size with one edit
+// box: time from spawning a fresh process to the window's first paint event, and the process's
+// peak memory then.
 // Usage: startup_bench [runs per window, default 15]
 #include <algorithm>
 #include <array>
@@ -58,7 +59,8 @@ void PrintRow(const char* name, double program, double bare, const char* format)
 }
 
 void PrintReport(const Samples& program, const Samples& bare, int runs) {
-  std::printf("Start-up to first paint, offscreen, median of %d alternating runs each\n", runs);
+  std::printf("Start-up to first paint, on %s, median of %d alternating runs each\n",
+              std::getenv("QT_QPA_PLATFORM"), runs);
   std::printf("  %-30s%10s%10s%9s\n", "", "program", "bare", "ratio");
   PrintRow("time to first paint (ms)", program.FirstPaintMedian(), bare.FirstPaintMedian(),
            "%10.1f");
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [runs per window]\n", argv[0]);
     return 1;
   }
+  // Offscreen unless the run names a platform (bench/window/report.sh runs X11 and Wayland).
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   try {
     // One start of each first, uncounted, so that neither pays alone for a cold file cache.
     RunChild(ProgramMode);

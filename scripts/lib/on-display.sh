@@ -46,12 +46,12 @@ servers+=($!)
 wait_for "$work/display" Xvfb "$work/xvfb.log"
 display=:$(cat "$work/display")
 
+mkdir -m 700 "$work/runtime"
 case $kind in
   x11)
-    export DISPLAY=$display QT_QPA_PLATFORM=xcb
+    export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
     ;;
   wayland)
-    mkdir -m 700 "$work/runtime"
     DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so \
       --socket=wayland-0 --scale="$scale" --width=$((1200 * scale)) --height=$((900 * scale)) \
       --use-pixman --no-config --idle-time=0 --log="$work/weston.log" \
@@ -68,4 +68,21 @@ case $kind in
     ;;
 esac
 
-"$@"
+# run COMMAND...: runs it, its error output kept to be read afterwards.
+run() {
+  local status=0
+  "$@" 2>"$work/errors" || status=$?
+  cat "$work/errors" >&2
+  return "$status"
+}
+status=0
+run "$@" || status=$?
+# Qt 6.4's Wayland client can abort in libwayland on a race between its event thread and the
+# main thread (fixed in later Qt releases). Such a run says nothing of the program: once more.
+if [ "$kind" = wayland ] && [ "$status" -eq 134 ] &&
+  grep -q "wl_proxy_unref: Assertion" "$work/errors"; then
+  echo "on-display.sh: Qt's Wayland client aborted in libwayland (a race of Qt 6.4's); again" >&2
+  status=0
+  run "$@" || status=$?
+fi
+exit "$status"
