@@ -41,7 +41,7 @@ wait_for() {
 }
 
 # The X server picks a free display number and writes it to the file.
-Xvfb -displayfd 3 -screen 0 2560x2048x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 2560x1920x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 servers+=($!)
 wait_for "$work/display" Xvfb "$work/xvfb.log"
 display=:$(cat "$work/display")
@@ -52,14 +52,20 @@ case $kind in
     export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work/runtime
     ;;
   wayland)
+    # No panel and no animation, so that windows show at once on a plain background; --debug
+    # lets weston-screenshooter take pictures of the output.
+    printf '[shell]\npanel-position=none\nanimation=none\nstartup-animation=none\n%s\n' \
+      'background-color=0xff3a6ea5' >"$work/weston.ini"
     DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so \
-      --socket=wayland-0 --scale="$scale" --width=$((1200 * scale)) --height=$((900 * scale)) \
-      --use-pixman --no-config --idle-time=0 --log="$work/weston.log" \
+      --socket=wayland-0 --scale="$scale" --width=1200 --height=900 \
+      --use-pixman --config="$work/weston.ini" --idle-time=0 --debug --log="$work/weston.log" \
       </dev/null >/dev/null 2>&1 &
     servers+=($!)
     wait_for "$work/runtime/wayland-0" weston "$work/weston.log"
-    # Wayland alone: no X display for the program to fall back on.
+    # Wayland alone: no X display for the program to fall back on. Weston's own X display stays
+    # at hand for tools that move the pointer weston follows.
     unset DISPLAY
+    export WESTON_X_DISPLAY=$display
     export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
     ;;
   *)
