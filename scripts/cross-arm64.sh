@@ -7,7 +7,7 @@
 # lower the parallelism.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 
 ensure_packages cmake make g++ libgtest-dev googletest g++-aarch64-linux-gnu qemu-user
 

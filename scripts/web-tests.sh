@@ -8,7 +8,7 @@
 # lower the parallelism.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 
 ensure_packages $SIGHTMERE_WEB_PACKAGES $SIGHTMERE_WEB_TEST_PACKAGES
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}

@@ -5,7 +5,7 @@
 # CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL lower the parallelism (default: every core).
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest
   xvfb xauth xdotool netpbm zip"
@@ -13,7 +13,7 @@ ensure_packages $WINDOWS_PACKAGES
 
 build="$SIGHTMERE_ROOT/build-windows"
 toolchain="$SIGHTMERE_ROOT/cmake/mingw-w64-x86_64.cmake"
-. "$SIGHTMERE_ROOT/scripts/wine-session.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/wine-session.sh"
 wine_session "$build"
 
 # The Wine prefix, made once; Debian's Wine does not load the fonts of fonts-wine by itself.
@@ -45,8 +45,8 @@ prepare_prefix &
 prefix_job=$!
 build_googletest
 configure_and_build windows -DSIGHTMERE_WERROR="${SIGHTMERE_WERROR:-OFF}"
-bash "$SIGHTMERE_ROOT/scripts/windows-installer.sh" "$build"
+bash "$SIGHTMERE_ROOT/scripts/lib/windows-installer.sh" "$build"
 wait "$prefix_job"
 
 # One X server for the whole run; the screenshots are cut from its screen's file.
-in_x_server bash "$SIGHTMERE_ROOT/scripts/windows-tests.sh" "$build"
+in_x_server bash "$SIGHTMERE_ROOT/scripts/lib/windows-tests.sh" "$build"

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Debian packages the set-up commands need, and helpers that install the missing ones and build.
-# Sourced by the scripts beside it.
+# Sourced by the commands in scripts/, by .ci/ and by the benchmarks' scripts.
 
 # What the program needs at run time besides the libraries it links: the design font's rendition,
 # its substitute "Liberation Sans" and Qt's own translations.
