@@ -6,6 +6,7 @@
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/googletest.sh"
 
 WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest
   xvfb xauth xdotool netpbm zip"
@@ -28,22 +29,10 @@ prepare_prefix() {
   cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
-# GoogleTest for MinGW, from the sources Debian's googletest package ships; built once.
-build_googletest() {
-  local gtest="$build/googletest"
-  if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
-    cmake -S /usr/src/googletest -B "$gtest/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-      -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest/install" \
-      >/dev/null
-    cmake --build "$gtest/build"
-    cmake --install "$gtest/build" >/dev/null
-  fi
-}
-
 mkdir -p "$build"
 prepare_prefix &
 prefix_job=$!
-build_googletest
+build_googletest "$build/googletest" "$toolchain"
 configure_and_build windows -DSIGHTMERE_WERROR="${SIGHTMERE_WERROR:-OFF}"
 bash "$SIGHTMERE_ROOT/scripts/lib/windows-installer.sh" "$build"
 wait "$prefix_job"
