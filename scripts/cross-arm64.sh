@@ -11,7 +11,7 @@ SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$SIGHTMERE_ROOT/scripts/lib/googletest.sh"
 . "$SIGHTMERE_ROOT/scripts/lib/x87-outcomes.sh"
 
-ensure_packages cmake make g++ libgtest-dev googletest g++-aarch64-linux-gnu qemu-user
+ensure_packages cmake ninja-build make g++ libgtest-dev googletest g++-aarch64-linux-gnu qemu-user
 
 out=$SIGHTMERE_ROOT/build/arm64
 cases=${SIGHTMERE_ARM64_SAMENESS_CASES:-2000000}

@@ -8,8 +8,8 @@ SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 . "$SIGHTMERE_ROOT/scripts/lib/googletest.sh"
 
-WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest
-  xvfb xauth xdotool netpbm zip"
+WINDOWS_PACKAGES="cmake ninja-build make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+  googletest xvfb xauth xdotool netpbm zip"
 ensure_packages $WINDOWS_PACKAGES
 
 build="$SIGHTMERE_ROOT/build-windows"
