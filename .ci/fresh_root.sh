@@ -15,7 +15,7 @@ set -euo pipefail
 out=$(realpath "${1:?usage: fresh_root.sh OUT_DIR COMMAND}")
 command=${2:?usage: fresh_root.sh OUT_DIR COMMAND}
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 
 cache=${SIGHTMERE_CI_CACHE:-/var/cache/sightmere-ci}
 mirror=${SIGHTMERE_CI_MIRROR:-http://deb.debian.org}

@@ -7,11 +7,11 @@
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$SIGHTMERE_ROOT/build-windows}" && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 ensure_packages msitools binutils xdotool
 
 if [ "${INSTALLER_CHECK_INSIDE:-}" != 1 ]; then
-  . "$SIGHTMERE_ROOT/scripts/wine-session.sh"
+  . "$SIGHTMERE_ROOT/scripts/lib/wine-session.sh"
   wine_session "$build"
   export WINEPREFIX=$build/wine-installer
   rm -rf "$WINEPREFIX"
@@ -84,7 +84,7 @@ wait "$program" || fail "the installed program did not end with 0"
 # first three fields of a version only, so the later one counts up the third.
 later=$(printf '%s\n' "$version" | awk -F. '{ printf "%d.%d.%d.0", $1, $2, $3 + 1 }')
 later_msi=$WINEPREFIX/Sightmere-$later-windows-x64.msi
-bash "$SIGHTMERE_ROOT/scripts/windows-installer.sh" "$build" "$later" "$later_msi" >/dev/null
+bash "$SIGHTMERE_ROOT/scripts/lib/windows-installer.sh" "$build" "$later" "$later_msi" >/dev/null
 wine msiexec /i "$(winepath -w "$later_msi")" /qn || fail "msiexec /i of version $later failed"
 [ -z "$(uninstall_entry)" ] || fail "version $version is still installed beside version $later"
 msi=$later_msi

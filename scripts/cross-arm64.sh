@@ -7,23 +7,18 @@
 # lower the parallelism.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/googletest.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/x87-outcomes.sh"
 
-ensure_packages cmake make g++ libgtest-dev googletest g++-aarch64-linux-gnu qemu-user
+ensure_packages cmake ninja-build make g++ libgtest-dev googletest g++-aarch64-linux-gnu qemu-user
 
 out=$SIGHTMERE_ROOT/build/arm64
 cases=${SIGHTMERE_ARM64_SAMENESS_CASES:-2000000}
 werror=-DSIGHTMERE_WERROR=${SIGHTMERE_WERROR:-OFF}
 
-echo "== x87 outcomes of $cases cases, recorded on this machine"
-configure_and_build arm64-recorder "$werror"
-"$out/host/tests/calc/calc_sameness_x87" record "$cases" "$out/x87-outcomes"
-
-echo "== GoogleTest for arm64, from Debian's sources"
-cmake -S /usr/src/googletest -B "$out/googletest" \
-  -DCMAKE_TOOLCHAIN_FILE="$SIGHTMERE_ROOT/cmake/aarch64-linux-gnu.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$out/googletest-install"
-cmake --build "$out/googletest" --target install
+record_x87_outcomes arm64-recorder "$out" "$cases" "$werror"
+build_googletest "$out/googletest" "$SIGHTMERE_ROOT/cmake/aarch64-linux-gnu.cmake"
 
 echo "== the core and its tests for arm64, run under qemu-aarch64"
 configure_and_build arm64 "$werror"

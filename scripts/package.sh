@@ -4,7 +4,7 @@
 # SOURCE_DATE_EPOCH, by default the date of the last commit.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 
 ensure_packages $SIGHTMERE_BUILD_PACKAGES $SIGHTMERE_PACKAGE_PACKAGES
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then

@@ -2,7 +2,7 @@
 # Builds Sightmere into build/run (the run preset) and starts it.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 
 ensure_packages $SIGHTMERE_BUILD_PACKAGES
 configure_and_build run

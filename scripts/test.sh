@@ -3,7 +3,7 @@
 # every test. SIGHTMERE_WERROR=ON makes warnings errors.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 
 ensure_packages $SIGHTMERE_BUILD_PACKAGES $SIGHTMERE_TEST_PACKAGES
 configure_and_build test -DSIGHTMERE_WERROR="${SIGHTMERE_WERROR:-OFF}"

@@ -8,7 +8,9 @@
 # lower the parallelism.
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/googletest.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/x87-outcomes.sh"
 
 ensure_packages $SIGHTMERE_WEB_PACKAGES $SIGHTMERE_WEB_TEST_PACKAGES
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
@@ -16,19 +18,9 @@ out=$SIGHTMERE_ROOT/build-web-core
 cases=${SIGHTMERE_WEB_SAMENESS_CASES:-2000000}
 werror=-DSIGHTMERE_WERROR=${SIGHTMERE_WERROR:-OFF}
 
-echo "== x87 outcomes of $cases cases, recorded on this machine"
-configure_and_build web-core-recorder "$werror"
-"$out/host/tests/calc/calc_sameness_x87" record "$cases" "$out/x87-outcomes"
-
-echo "== GoogleTest for WebAssembly, from Debian's sources"
-if [ ! -f "$out/googletest-install/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  cmake -S /usr/src/googletest -B "$out/googletest" \
-    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON \
-    -DCMAKE_CXX_FLAGS=-fwasm-exceptions -DCMAKE_INSTALL_PREFIX="$out/googletest-install" >/dev/null
-  cmake --build "$out/googletest"
-  cmake --install "$out/googletest" >/dev/null
-fi
+record_x87_outcomes web-core-recorder "$out" "$cases" "$werror"
+build_googletest "$out/googletest" /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions
 
 echo "== the core and its tests on WebAssembly, under node"
 configure_and_build web-core "$werror"

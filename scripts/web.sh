@@ -5,7 +5,7 @@
 # CMAKE_BUILD_PARALLEL_LEVEL lowers the parallelism (default: every core).
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 
 ensure_packages $SIGHTMERE_WEB_PACKAGES
 # emscripten's tools find their node modules (acorn) there, whichever node runs them.

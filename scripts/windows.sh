@@ -5,15 +5,16 @@
 # CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL lower the parallelism (default: every core).
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/googletest.sh"
 
-WINDOWS_PACKAGES="cmake make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine googletest
-  xvfb xauth xdotool netpbm zip"
+WINDOWS_PACKAGES="cmake ninja-build make g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+  googletest xvfb xauth xdotool netpbm zip"
 ensure_packages $WINDOWS_PACKAGES
 
 build="$SIGHTMERE_ROOT/build-windows"
 toolchain="$SIGHTMERE_ROOT/cmake/mingw-w64-x86_64.cmake"
-. "$SIGHTMERE_ROOT/scripts/wine-session.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/wine-session.sh"
 wine_session "$build"
 
 # The Wine prefix, made once; Debian's Wine does not load the fonts of fonts-wine by itself.
@@ -28,25 +29,13 @@ prepare_prefix() {
   cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
-# GoogleTest for MinGW, from the sources Debian's googletest package ships; built once.
-build_googletest() {
-  local gtest="$build/googletest"
-  if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
-    cmake -S /usr/src/googletest -B "$gtest/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-      -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest/install" \
-      >/dev/null
-    cmake --build "$gtest/build"
-    cmake --install "$gtest/build" >/dev/null
-  fi
-}
-
 mkdir -p "$build"
 prepare_prefix &
 prefix_job=$!
-build_googletest
+build_googletest "$build/googletest" "$toolchain"
 configure_and_build windows -DSIGHTMERE_WERROR="${SIGHTMERE_WERROR:-OFF}"
-bash "$SIGHTMERE_ROOT/scripts/windows-installer.sh" "$build"
+bash "$SIGHTMERE_ROOT/scripts/lib/windows-installer.sh" "$build"
 wait "$prefix_job"
 
 # One X server for the whole run; the screenshots are cut from its screen's file.
-in_x_server bash "$SIGHTMERE_ROOT/scripts/windows-tests.sh" "$build"
+in_x_server bash "$SIGHTMERE_ROOT/scripts/lib/windows-tests.sh" "$build"

@@ -7,7 +7,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 SIGHTMERE_ROOT=$(cd "$here/../.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 ensure_packages python3
 benches=${1:-$here/../../build/test/bench/calc}
 [ $# -gt 0 ] && shift

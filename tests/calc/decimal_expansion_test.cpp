@@ -6,17 +6,18 @@
 #include <cstdint>
 #include <iomanip>
 #include <ios>
-#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
 
 #include "calc/decimal_expansion.h"
 #include "calc/extended.h"
+#include "support/named_rows.h"
 
 namespace {
 
 using calc::ExtendedBits;
+using support::PrintTo;
 
 constexpr std::uint64_t TopBit = std::uint64_t{1} << 63;
 constexpr int Bias = 16383;
@@ -83,8 +84,6 @@ struct NamedValue {
   const char* name;
   calc::Extended value;
 };
-
-void PrintTo(const NamedValue& value, std::ostream* os) { *os << value.name; }
 
 class ExpandedValue : public DecimalExpansion, public testing::WithParamInterface<NamedValue> {};
 

@@ -3,18 +3,20 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <ios>
 #include <limits>
-#include <ostream>
 #include <string>
 
 #include "calc/bit_cast.h"
 #include "calc/extended.h"
+#include "support/named_rows.h"
 
 namespace {
 
 using calc::Extended;
 using calc::ExtendedBits;
 using calc::ScaledByPowerOfTwo;
+using support::PrintTo;
 
 const Extended One = calc::FromUint64(1);
 const Extended Largest = calc::FromBits({~std::uint64_t{0}, 0x7ffe});
@@ -26,8 +28,6 @@ struct BitsCase {
   std::function<Extended()> compute;
   ExtendedBits expected;
 };
-
-void PrintTo(const BitsCase& c, std::ostream* os) { *os << c.name; }
 
 class ExtendedResult : public testing::TestWithParam<BitsCase> {};
 
@@ -115,8 +115,6 @@ struct DoubleCase {
   Extended value;
   std::uint64_t expected;
 };
-
-void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.name; }
 
 class ToDouble : public testing::TestWithParam<DoubleCase> {};
 

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <functional>
-#include <ostream>
 #include <string>
 
 #include "calc/calc.h"
+#include "support/named_rows.h"
 
 namespace {
+
+using support::PrintTo;
 
 // A computation that faults, and the French message (UTF-8, no closing period) the user sees.
 struct MessageCase {
@@ -15,8 +17,6 @@ struct MessageCase {
   std::function<void()> compute;
   const char* message;
 };
-
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 
 class FaultMessage : public testing::TestWithParam<MessageCase> {};
 

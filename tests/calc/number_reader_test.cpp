@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <ostream>
 #include <random>
 #include <string>
 
@@ -11,26 +10,21 @@
 #include "calc/calc.h"
 #include "fault_capture.h"
 #include "number_text_checks.h"
+#include "support/named_rows.h"
 
 namespace {
 
 using calc::FaultKind;
 using calc::ReadFieldNumber;
+using support::PrintTo;
 
 constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 struct AcceptedCase {
+  const char* name;
   std::string text;
   double value;
 };
-
-// Long texts are shown by their start and length.
-void PrintText(const std::string& text, std::ostream* os) {
-  *os << '"' << text.substr(0, 40) << (text.size() > 40 ? "...\" (" : "\" (") << text.size()
-      << " bytes)";
-}
-
-void PrintTo(const AcceptedCase& c, std::ostream* os) { PrintText(c.text, os); }
 
 class AcceptedText : public testing::TestWithParam<AcceptedCase> {};
 
@@ -45,45 +39,61 @@ TEST_P(AcceptedText, GivesItsValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, AcceptedText,
-    testing::Values(AcceptedCase{"12", 12}, AcceptedCase{"  12", 12}, AcceptedCase{"00012", 12},
-                    AcceptedCase{"+5", 5}, AcceptedCase{"-5", -5}, AcceptedCase{"12.5", 12.5},
-                    AcceptedCase{"5.", 5}, AcceptedCase{".5", 0.5}, AcceptedCase{".", 0},
-                    AcceptedCase{"e5", 0}, AcceptedCase{".e3", 0}, AcceptedCase{"-0", -0.0},
-                    AcceptedCase{"-.", -0.0}, AcceptedCase{"1e3", 1000}, AcceptedCase{"1E+3", 1000},
-                    AcceptedCase{"1e05", 100000}, AcceptedCase{"1e-3", 0.001},
-                    AcceptedCase{"1.5e2", 150}, AcceptedCase{" 1.3E+0036", 1.3e36},
-                    AcceptedCase{"-12345.6", -12345.6}));
+    testing::Values(AcceptedCase{"Digits", "12", 12}, AcceptedCase{"LeadingBlanks", "  12", 12},
+                    AcceptedCase{"LeadingZeros", "00012", 12}, AcceptedCase{"PlusSign", "+5", 5},
+                    AcceptedCase{"MinusSign", "-5", -5}, AcceptedCase{"Fraction", "12.5", 12.5},
+                    AcceptedCase{"TrailingPoint", "5.", 5}, AcceptedCase{"LeadingPoint", ".5", 0.5},
+                    AcceptedCase{"LonePoint", ".", 0},
+                    AcceptedCase{"ExponentWithoutSignificand", "e5", 0},
+                    AcceptedCase{"PointAndExponent", ".e3", 0},
+                    AcceptedCase{"MinusZero", "-0", -0.0}, AcceptedCase{"MinusPoint", "-.", -0.0},
+                    AcceptedCase{"Exponent", "1e3", 1000},
+                    AcceptedCase{"CapitalExponentWithSign", "1E+3", 1000},
+                    AcceptedCase{"ExponentWithLeadingZero", "1e05", 100000},
+                    AcceptedCase{"NegativeExponent", "1e-3", 0.001},
+                    AcceptedCase{"FractionAndExponent", "1.5e2", 150},
+                    AcceptedCase{"WrittenExponentForm", " 1.3E+0036", 1.3e36},
+                    AcceptedCase{"NegativeFraction", "-12345.6", -12345.6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, AcceptedText,
-    testing::Values(AcceptedCase{"1e5120", Infinite}, AcceptedCase{"0e5120", Infinite},
-                    AcceptedCase{"1e" + std::string(20, '9'), Infinite},
-                    AcceptedCase{"-1e6000", -Infinite}, AcceptedCase{"1e-400", 0},
-                    AcceptedCase{"1e-5000", 0}, AcceptedCase{"1e-5120", 0},
-                    AcceptedCase{"-1e-400", -0.0}, AcceptedCase{"4.9e-324", 4.9e-324},
-                    AcceptedCase{"1.7976931348623157e308", std::numeric_limits<double>::max()},
-                    // The total exponent 5119 is scaled in two steps of which the first stays
-                    // in range.
-                    AcceptedCase{"1e-5119", 0}, AcceptedCase{"0e5119", 0}));
+INSTANTIATE_TEST_SUITE_P(Limits, AcceptedText,
+                         testing::Values(AcceptedCase{"TenToThe5120", "1e5120", Infinite},
+                                         AcceptedCase{"ZeroTimesTenToThe5120", "0e5120", Infinite},
+                                         AcceptedCase{"TwentyDigitExponent",
+                                                      "1e" + std::string(20, '9'), Infinite},
+                                         AcceptedCase{"MinusTenToThe6000", "-1e6000", -Infinite},
+                                         AcceptedCase{"TenToTheMinus400", "1e-400", 0},
+                                         AcceptedCase{"TenToTheMinus5000", "1e-5000", 0},
+                                         AcceptedCase{"TenToTheMinus5120", "1e-5120", 0},
+                                         AcceptedCase{"MinusTenToTheMinus400", "-1e-400", -0.0},
+                                         AcceptedCase{"SmallestSubnormal", "4.9e-324", 4.9e-324},
+                                         AcceptedCase{"LargestDouble", "1.7976931348623157e308",
+                                                      std::numeric_limits<double>::max()},
+                                         // The total exponent 5119 is scaled in two steps of which
+                                         // the first stays in range.
+                                         AcceptedCase{"TenToTheMinus5119", "1e-5119", 0},
+                                         AcceptedCase{"ZeroTimesTenToThe5119", "0e5119", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Exponents and fraction-digit counts are taken at their full value however long the text.
 INSTANTIATE_TEST_SUITE_P(
     LongTexts, AcceptedText,
-    testing::Values(AcceptedCase{std::string(1 << 20, '0'), 0},
-                    AcceptedCase{"0." + std::string(1 << 20, '0') + "1e1048577", 1},
-                    AcceptedCase{"0." + std::string(1 << 20, '9') + "e-5000", 0},
-                    AcceptedCase{std::string(1 << 20, '9') + "e-2000000", 0},
-                    AcceptedCase{"1e" + std::string(1 << 20, '0') + "5", 100000},
-                    AcceptedCase{"1e-" + std::string(1 << 20, '9'), 0},
-                    AcceptedCase{"0." + std::string(20000, '0') + "1e" + std::string(30, '9'),
-                                 Infinite}));
+    testing::Values(
+        AcceptedCase{"OnlyZeros", std::string(1 << 20, '0'), 0},
+        AcceptedCase{"LongFractionScaledToOne", "0." + std::string(1 << 20, '0') + "1e1048577", 1},
+        AcceptedCase{"LongFractionOfNines", "0." + std::string(1 << 20, '9') + "e-5000", 0},
+        AcceptedCase{"LongIntegerOfNines", std::string(1 << 20, '9') + "e-2000000", 0},
+        AcceptedCase{"LongExponentOfLeadingZeros", "1e" + std::string(1 << 20, '0') + "5", 100000},
+        AcceptedCase{"LongNegativeExponent", "1e-" + std::string(1 << 20, '9'), 0},
+        AcceptedCase{"LongFractionAndLongExponent",
+                     "0." + std::string(20000, '0') + "1e" + std::string(30, '9'), Infinite}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
+  const char* name;
   std::string text;
   int position;
 };
-
-void PrintTo(const RefusedCase& c, std::ostream* os) { PrintText(c.text, os); }
 
 class RefusedText : public testing::TestWithParam<RefusedCase> {};
 
@@ -93,26 +103,33 @@ TEST_P(RefusedText, ReportsThePositionOfTheFirstBadCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, RefusedText,
-    testing::Values(RefusedCase{"", 1}, RefusedCase{"   ", 4}, RefusedCase{"12 ", 3},
-                    RefusedCase{"\t12", 1}, RefusedCase{"12,5", 3}, RefusedCase{"-", 2},
-                    RefusedCase{"+", 2}, RefusedCase{"--5", 2}, RefusedCase{"- 5", 2},
-                    RefusedCase{"1e", 3}, RefusedCase{"1e+", 4}, RefusedCase{"E", 2},
-                    RefusedCase{"1e2.5", 4}, RefusedCase{"1.2.3", 4}, RefusedCase{"$1A", 1},
-                    RefusedCase{"0x10", 2}, RefusedCase{"Inf", 1}, RefusedCase{"1e+-5", 4},
-                    RefusedCase{"5-", 2}, RefusedCase{"1e5 ", 4}, RefusedCase{"  -", 4},
-                    RefusedCase{std::string("1\0"
-                                            "2",
-                                            3),
-                                2},
-                    // Refusal comes before any fault: these values would overflow.
-                    RefusedCase{"1e400 ", 6}, RefusedCase{"1e5000x", 7}));
+    testing::Values(
+        RefusedCase{"Empty", "", 1}, RefusedCase{"OnlyBlanks", "   ", 4},
+        RefusedCase{"TrailingBlank", "12 ", 3}, RefusedCase{"LeadingTab", "\t12", 1},
+        RefusedCase{"Comma", "12,5", 3}, RefusedCase{"LoneMinus", "-", 2},
+        RefusedCase{"LonePlus", "+", 2}, RefusedCase{"TwoSigns", "--5", 2},
+        RefusedCase{"BlankAfterTheSign", "- 5", 2}, RefusedCase{"ExponentWithoutDigits", "1e", 3},
+        RefusedCase{"ExponentSignWithoutDigits", "1e+", 4}, RefusedCase{"LoneExponentMark", "E", 2},
+        RefusedCase{"FractionalExponent", "1e2.5", 4}, RefusedCase{"TwoPoints", "1.2.3", 4},
+        RefusedCase{"DollarHexadecimal", "$1A", 1}, RefusedCase{"HexadecimalPrefix", "0x10", 2},
+        RefusedCase{"Infinity", "Inf", 1}, RefusedCase{"TwoExponentSigns", "1e+-5", 4},
+        RefusedCase{"TrailingSign", "5-", 2}, RefusedCase{"BlankAfterTheExponent", "1e5 ", 4},
+        RefusedCase{"BlanksThenSign", "  -", 4},
+        RefusedCase{"NulCharacter",
+                    std::string("1\0"
+                                "2",
+                                3),
+                    2},
+        // Refusal comes before any fault: these values would overflow.
+        RefusedCase{"OverflowingThenBlank", "1e400 ", 6},
+        RefusedCase{"OverflowingThenLetter", "1e5000x", 7}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FaultCase {
+  const char* name;
   std::string text;
   std::optional<FaultKind> fault;
 };
-
-void PrintTo(const FaultCase& c, std::ostream* os) { PrintText(c.text, os); }
 
 class ReadingFault : public testing::TestWithParam<FaultCase> {};
 
@@ -124,23 +141,31 @@ INSTANTIATE_TEST_SUITE_P(
     Points, ReadingFault,
     testing::Values(
         // Rounded to double.
-        FaultCase{"2e308", FaultKind::Overflow}, FaultCase{"1e400", FaultKind::Overflow},
-        FaultCase{"-1e400", FaultKind::Overflow}, FaultCase{"1e4932", FaultKind::Overflow},
+        FaultCase{"JustBeyondTheLargestDouble", "2e308", FaultKind::Overflow},
+        FaultCase{"TenToThe400", "1e400", FaultKind::Overflow},
+        FaultCase{"MinusTenToThe400", "-1e400", FaultKind::Overflow},
+        FaultCase{"TenToThe4932", "1e4932", FaultKind::Overflow},
         // While the power of ten is applied, in one step or two.
-        FaultCase{"1e4933", FaultKind::Overflow}, FaultCase{"1e5000", FaultKind::Overflow},
-        FaultCase{"1e5119", FaultKind::Overflow}, FaultCase{"0.001e4936", FaultKind::Overflow},
+        FaultCase{"TenToThe4933", "1e4933", FaultKind::Overflow},
+        FaultCase{"TenToThe5000", "1e5000", FaultKind::Overflow},
+        FaultCase{"TenToThe5119", "1e5119", FaultKind::Overflow},
+        FaultCase{"FractionTimesTenToThe4936", "0.001e4936", FaultKind::Overflow},
         // While the digits are accumulated.
-        FaultCase{std::string(5000, '9'), FaultKind::Overflow},
-        FaultCase{std::string(1 << 20, '1'), FaultKind::Overflow},
-        FaultCase{std::string(5000, '9') + "e-4000", FaultKind::Overflow},
+        FaultCase{"FiveThousandNines", std::string(5000, '9'), FaultKind::Overflow},
+        FaultCase{"LongRunOfOnes", std::string(1 << 20, '1'), FaultKind::Overflow},
+        FaultCase{"FiveThousandNinesScaledDown", std::string(5000, '9') + "e-4000",
+                  FaultKind::Overflow},
         // Just past the extended range after 4933 digits, though the total exponent is small.
-        FaultCase{"1189731495357231765" + std::string(4914, '0') + "e-4900", FaultKind::Overflow},
+        FaultCase{"JustPastTheExtendedRangeWhileAccumulating",
+                  "1189731495357231765" + std::string(4914, '0') + "e-4900", FaultKind::Overflow},
         // No fault: a zero significand, limits, underflow.
-        FaultCase{"0e5000", std::nullopt},
-        FaultCase{"1" + std::string(4000, '0') + "e-4000", std::nullopt},
-        FaultCase{std::string(4000, '0') + "1e300", std::nullopt},
-        FaultCase{"1e5120", std::nullopt}, FaultCase{"1e-4950", std::nullopt},
-        FaultCase{std::string(5000, '9') + "e-5120", std::nullopt}));
+        FaultCase{"ZeroSignificand", "0e5000", std::nullopt},
+        FaultCase{"LongOneScaledToOne", "1" + std::string(4000, '0') + "e-4000", std::nullopt},
+        FaultCase{"LeadingZerosThenOne", std::string(4000, '0') + "1e300", std::nullopt},
+        FaultCase{"TenToThe5120", "1e5120", std::nullopt},
+        FaultCase{"Underflow", "1e-4950", std::nullopt},
+        FaultCase{"FiveThousandNinesUnderflow", std::string(5000, '9') + "e-5120", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Short texts over the grammar's own characters and a few others: the reader refuses exactly
 // where the grammar does, and never with a fault.

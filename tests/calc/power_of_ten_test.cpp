@@ -5,13 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <ios>
-#include <ostream>
 #include <string>
 
 #include "calc/extended.h"
 #include "calc/power_of_ten.h"
+#include "support/named_rows.h"
 
 namespace {
+
+using support::PrintTo;
 
 // Only where long double is the x87 format does strtold round to the extended value nearest to
 // its text.
@@ -39,8 +41,6 @@ struct PowerTable {
   int step;
   int entries;
 };
-
-void PrintTo(const PowerTable& table, std::ostream* os) { *os << table.name; }
 
 class PowerTableEntries : public testing::TestWithParam<PowerTable> {};
 

@@ -4,20 +4,23 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <ostream>
+#include <string>
 
 #include "calc/calc.h"
 #include "fault_capture.h"
+#include "support/named_rows.h"
 
 namespace {
 
 using calc::FaultKind;
+using support::PrintTo;
 
 constexpr double Infinite = std::numeric_limits<double>::infinity();
 constexpr double Max = std::numeric_limits<double>::max();
 
 // Results before display rounding (to the thousandth) and as the window shows them.
 struct Conversion {
+  const char* name;
   double input;
   double result;
   const char* shown;
@@ -32,10 +35,12 @@ TEST_P(HeightToDistance, GivesTheTangentDistanceShownWithOneDecimal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, HeightToDistance,
-                         testing::Values(Conversion{0, 0, "0.0"}, Conversion{1.7, 4.654, "4.7"},
-                                         Conversion{2, 5.048, "5.0"},
-                                         Conversion{100, 35.696, "35.7"},
-                                         Conversion{1000, 112.885, "112.9"}));
+                         testing::Values(Conversion{"Metres0", 0, 0, "0.0"},
+                                         Conversion{"Metres1_7", 1.7, 4.654, "4.7"},
+                                         Conversion{"Metres2", 2, 5.048, "5.0"},
+                                         Conversion{"Metres100", 100, 35.696, "35.7"},
+                                         Conversion{"Metres1000", 1000, 112.885, "112.9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class DistanceToHeight : public testing::TestWithParam<Conversion> {};
 
@@ -47,10 +52,12 @@ TEST_P(DistanceToHeight, GivesTheHeightShownWithoutDecimals) {
 
 // 4.7 and 35.7 are the rounded distances of 1.7 m and 100 m: the way back does not restore them.
 INSTANTIATE_TEST_SUITE_P(Samples, DistanceToHeight,
-                         testing::Values(Conversion{4.7, 1.734, "2"},
-                                         Conversion{35.7, 100.022, "100"},
-                                         Conversion{100, 784.758, "785"},
-                                         Conversion{-10, 7.848, "8"}, Conversion{10, 7.848, "8"}));
+                         testing::Values(Conversion{"Km4_7", 4.7, 1.734, "2"},
+                                         Conversion{"Km35_7", 35.7, 100.022, "100"},
+                                         Conversion{"Km100", 100, 784.758, "785"},
+                                         Conversion{"KmMinus10", -10, 7.848, "8"},
+                                         Conversion{"Km10", 10, 7.848, "8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Exact results, sign of zero included.
 struct ExactCase {
@@ -58,8 +65,6 @@ struct ExactCase {
   std::function<long double()> compute;
   long double expected;
 };
-
-void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.name; }
 
 class ExactResult : public testing::TestWithParam<ExactCase> {};
 
@@ -115,8 +120,6 @@ struct FaultCase {
   std::function<void()> compute;
   std::optional<FaultKind> fault;
 };
-
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class Fault : public testing::TestWithParam<FaultCase> {};
 

@@ -5,8 +5,12 @@
 
 #include <array>
 #include <cstdint>
-#include <ostream>
 #include <vector>
+
+#include "support/named_rows.h"
+
+// The tables' rows are printed by their names.
+using support::PrintTo;
 
 // The five number fields, in the order the tables below count them.
 inline const char* const FieldNames[] = {"Altitude1", "Distance1", "Altitude2", "Distance2",
@@ -74,8 +78,6 @@ struct Scenario {
   const char* name;
   std::vector<Step> steps;
 };
-
-inline void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
 inline const Scenario Scenarios[] = {
     {"TheTotalAddsTheTwoRoundedDistances",

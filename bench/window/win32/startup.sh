@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 build=$(cd "${1:-$root/build-windows}" && pwd)
 runs=${2:-41}
-. "$root/scripts/wine-session.sh"
+. "$root/scripts/lib/wine-session.sh"
 wine_session "$build"
 
 program=$build/Sightmere.exe

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/named_rows.h"
 #include "toolkit/Controls.h"
 #include "toolkit/contract/user.h"
 
@@ -34,10 +35,8 @@ void PrintTo(const Selection& selection, std::ostream* out);
 void PrintTo(const Bounds& bounds, std::ostream* out);
 
 namespace {
-// Names a row of a parameterised table in the output; in the namespace of the tests' own tables.
-template <typename Row>
-requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+// The tests' own tables are printed by their rows' names.
+using support::PrintTo;
 }  // namespace
 
 // A small form of the suite's own, shown and active: three edit boxes whose tab order differs

@@ -9,13 +9,15 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <vector>
 
+#include "support/named_rows.h"
 #include "support/show_active.h"
 #include "toolkit/qt/Edit.h"
 
 namespace {
+
+using support::PrintTo;
 // What the edit box showed, and whether its flag was raised, each time it notified a change.
 struct Notification {
   QString text;
@@ -120,8 +122,6 @@ const UserChange UserChanges[] = {
      [](qt::Edit& e) { ChooseFromContextMenu(e, QStringLiteral("Paste")); }, "127"},
     {"DropOfLines", Nothing, [](qt::Edit& e) { DropText(e, QStringLiteral("8\n9")); }, "128"},
 };
-
-void PrintTo(const UserChange& userChange, std::ostream* out) { *out << userChange.name; }
 
 class EditUserChangeTest : public EditTest, public ::testing::WithParamInterface<UserChange> {};
 

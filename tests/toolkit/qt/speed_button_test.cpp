@@ -4,13 +4,15 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
-#include <ostream>
 
+#include "support/named_rows.h"
 #include "support/show_active.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/qt/SpeedButton.h"
 
 namespace {
+
+using support::PrintTo;
 constexpr int Group = 77;
 
 class SpeedButtonTest : public ::testing::Test {
@@ -104,8 +106,6 @@ const Look Looks[] = {
     {"Pressed", false, true, true, false},
     {"PressedWhileDown", true, true, true, false},
 };
-
-void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
 
 class SpeedButtonLookTest : public SpeedButtonTest, public ::testing::WithParamInterface<Look> {
  protected:

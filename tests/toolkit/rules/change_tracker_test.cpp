@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "support/named_rows.h"
 #include "toolkit/ChangeTracker.h"
 
 namespace {
+
+using support::PrintTo;
 
 // One step on a box that starts showing "0": the program writes a text, or the box reports the
 // text it shows after a change of the user's.

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "support/named_rows.h"
 #include "toolkit/FlagFace.h"
 #include "toolkit/Pictures.h"
 
 namespace {
+
+using support::PrintTo;
 
 struct LookCase {
   const char* name;

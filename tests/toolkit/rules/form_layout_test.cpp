@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "support/named_rows.h"
 #include "toolkit/FormLayout.h"
 
 namespace {
 
+using support::PrintTo;
 using toolkit::ControlKind;
 
 toolkit::ControlDescription Control(ControlKind kind, const char* name, int tabOrder = -1) {

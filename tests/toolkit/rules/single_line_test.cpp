@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "support/named_rows.h"
+
 namespace {
+
+using support::PrintTo;
 
 struct LineCase {
   const char* name;

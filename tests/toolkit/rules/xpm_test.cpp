@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "support/named_rows.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/Xpm.h"
 
 namespace {
+
+using support::PrintTo;
 
 TEST(XpmTest, DecodesEveryPixelOpaqueRowByRow) {
   const char* const lines[] = {"3 2 3 1",     "K c #000000", "B c #0000FF",

@@ -4,6 +4,7 @@
 
 #include "calc/float_fault.h"
 #include "form_fixture.h"
+#include "support/named_rows.h"
 #include "support/win32/message_box_watch.h"
 #include "support/win32/recording_browser.h"
 #include "support/win32/wait_for.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using ApplicationTest = FormFixture;
+using support::PrintTo;
 
 struct Fault {
   const char* name;

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "support/named_rows.h"
 
 namespace {
 
 using Call = DemoForm::Call;
+using support::PrintTo;
 
 class EditTest : public FormFixture {
  protected:

@@ -1,6 +1,7 @@
 // Labels sized to their captions, the link label, and the hints.
 #include "form_fixture.h"
 #include "painted.h"
+#include "support/named_rows.h"
 
 // After the Windows headers it builds on.
 #include <commctrl.h>
@@ -8,6 +9,8 @@
 #include <string>
 
 namespace {
+
+using support::PrintTo;
 
 class LabelTest : public FormFixture {
  protected:

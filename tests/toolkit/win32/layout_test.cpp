@@ -5,11 +5,14 @@
 #include <string>
 
 #include "form_fixture.h"
+#include "support/named_rows.h"
 #include "support/win32/shown_text.h"
 #include "toolkit/DesignWidth.h"
 #include "toolkit/win32/FormFont.h"
 
 namespace {
+
+using support::PrintTo;
 
 class LayoutTest : public FormFixture {
  protected:

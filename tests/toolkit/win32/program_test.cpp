@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "res/IconRendition.h"
+#include "support/named_rows.h"
 #include "support/win32/running_program.h"
 #include "toolkit/Pictures.h"
 
 namespace {
+
+using support::PrintTo;
 
 std::vector<BYTE> VersionRecord() {
   const std::wstring program = RunningProgram::Path();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/floating_point_probe.h"
+#include "support/named_rows.h"
 #include "support/win32/input.h"
 #include "support/win32/shown_text.h"
 #include "window/ApplicationSetup.h"
@@ -11,6 +12,8 @@
 #include "window_fixture.h"
 
 namespace {
+
+using support::PrintTo;
 
 class StartupTest : public WindowTest {
  protected:

@@ -5,8 +5,8 @@
 # windows-installer.sh BUILD_DIR VERSION MSI makes MSI instead, an installer of the same program
 # that calls itself VERSION: the checks' later version.
 set -euo pipefail
-SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+SIGHTMERE_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 build=$(cd "${1:-$SIGHTMERE_ROOT/build-windows}" && pwd)
 ensure_packages wixl
 

@@ -1,11 +1,11 @@
 # shellcheck shell=bash
 # Debian packages the set-up commands need, and helpers that install the missing ones and build.
-# Sourced by the scripts beside it.
+# Sourced by the commands in scripts/, by .ci/ and by the benchmarks' scripts.
 
 # What the program needs at run time besides the libraries it links: the design font's rendition,
 # its substitute "Liberation Sans" and Qt's own translations.
 SIGHTMERE_RUNTIME_PACKAGES="fonts-wine fonts-liberation2 qt6-translations-l10n"
-SIGHTMERE_BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
+SIGHTMERE_BUILD_PACKAGES="cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
   $SIGHTMERE_RUNTIME_PACKAGES"
 # The layout tests also run with a font set of DejaVu only; the window tests also run on X11
 # (Xvfb, whose windows x11-utils reads) and on Wayland (weston, with Qt's Wayland platform).
@@ -15,7 +15,7 @@ SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb x1
 # Chromium through selenium, with the page's substitute font, and check the WebAssembly core
 # against outcomes the x87 core records natively (googletest's sources for the former, g++ and
 # libgtest-dev for the latter).
-SIGHTMERE_WEB_PACKAGES="emscripten cmake make"
+SIGHTMERE_WEB_PACKAGES="emscripten cmake ninja-build make"
 SIGHTMERE_WEB_TEST_PACKAGES="chromium chromium-driver python3-selenium fonts-liberation2
   googletest g++ libgtest-dev"
 # CPack's Debian generator reads the binaries' type with file and their dependencies with
@@ -48,12 +48,23 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # configure_and_build PRESET CMAKE_ARGS...: configures with a preset of CMakePresets.json, into
-# its own build folder, and builds it.
-configure_and_build() {
-  local preset=$1
+# its own build folder, and builds it. A folder that another generator made (Unix Makefiles,
+# before the presets took Ninja) is configured afresh rather than refused.
+configure_and_build() (
+  preset=$1
   shift
-  (cd "$SIGHTMERE_ROOT" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset")
-}
+  cd "$SIGHTMERE_ROOT" || exit
+  if output=$(cmake --preset "$preset" "$@" 2>&1); then
+    printf '%s\n' "$output"
+  elif grep -q 'Does not match the generator used previously' <<<"$output"; then
+    echo "The $preset build folder was made by another generator: configuring it afresh" >&2
+    cmake --preset "$preset" --fresh "$@" || exit
+  else
+    printf '%s\n' "$output" >&2
+    exit 1
+  fi
+  cmake --build --preset "$preset"
+)
 
 # run_tests PRESET CTEST_ARGS...: runs the tests of a preset's build; an empty run fails.
 run_tests() {

@@ -4,8 +4,8 @@
 # screen in BUILD_DIR/Xvfb_screen0.
 set -euo pipefail
 build=$1
-SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
-. "$SIGHTMERE_ROOT/scripts/packages.sh"
+SIGHTMERE_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+. "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
 
 # One Wine server and its services stay up for all the tests (in_x_server ends them), started
 # here so that no test's output stays open in them: a server that ends with its last program can
