@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Renders the pictures of the window in docs/ (French and English, at normal and double scale)
-# from an existing test build in build/test (run scripts/test.sh first).
+# Renders the pictures of the window in docs/ from an existing test build in build/test (run
+# scripts/test.sh first): French and English at normal and double scale, and the window as weston
+# shows it at output scales 1 and 2.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib/packages.sh"
+ensure_packages xdotool netpbm python3
 tool="$root/build/test/tests/window/window_screenshots"
-export QT_QPA_PLATFORM=offscreen
-"$tool" "$root/docs"
-QT_SCALE_FACTOR=2 "$tool" "$root/docs" -2x
+QT_QPA_PLATFORM=offscreen "$tool" "$root/docs"
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$tool" "$root/docs" -2x
+for shot in 1:window-wayland 2:window-wayland-2x; do
+  bash "$root/scripts/lib/on-display.sh" wayland "${shot%%:*}" \
+    bash "$root/scripts/lib/weston-screenshot.sh" "$root/build/test/src/main/sightmere" \
+    "$root/docs/${shot#*:}.png"
+done

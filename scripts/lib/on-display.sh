@@ -62,10 +62,10 @@ case $kind in
       </dev/null >/dev/null 2>&1 &
     servers+=($!)
     wait_for "$work/runtime/wayland-0" weston "$work/weston.log"
-    # Wayland alone: no X display for the program to fall back on. Weston's own X display stays
-    # at hand for tools that move the pointer weston follows.
+    # Wayland alone: no X display for the program to fall back on. Weston's own X display and
+    # scale stay at hand for tools that move the pointer and press the keys weston follows.
     unset DISPLAY
-    export WESTON_X_DISPLAY=$display
+    export WESTON_X_DISPLAY=$display WESTON_SCALE=$scale
     export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
     ;;
   *)
