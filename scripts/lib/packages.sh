@@ -5,12 +5,13 @@
 # What the program needs at run time besides the libraries it links: the design font's rendition,
 # its substitute "Liberation Sans" and Qt's own translations.
 SIGHTMERE_RUNTIME_PACKAGES="fonts-wine fonts-liberation2 qt6-translations-l10n"
+# Qt's Wayland platform, which the package recommends: on a Wayland desktop the window is then
+# the compositor's own rather than XWayland's.
 SIGHTMERE_BUILD_PACKAGES="cmake ninja-build make g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-  $SIGHTMERE_RUNTIME_PACKAGES"
+  qt6-wayland $SIGHTMERE_RUNTIME_PACKAGES"
 # The layout tests also run with a font set of DejaVu only; the window tests also run on X11
-# (Xvfb, whose windows x11-utils reads) and on Wayland (weston, with Qt's Wayland platform).
-SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils weston
-  qt6-wayland"
+# (Xvfb, whose windows x11-utils reads) and on Wayland (weston).
+SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils weston"
 # The web page: Debian's emscripten (with its node and clang) builds it; its tests drive Debian's
 # Chromium through selenium, with the page's substitute font, and check the WebAssembly core
 # against outcomes the x87 core records natively (googletest's sources for the former, g++ and
