@@ -7,8 +7,8 @@
 #   SIGHTMERE_TOOLKIT_FOLDERS          the folders, from the top, that build the toolkit and its
 #                                      resources (src/)
 #   SIGHTMERE_TOOLKIT_DESKTOP_FILES    ON where its program is a Linux desktop's: res/ renders the
-#                                      icon theme's pictures and installs the desktop entry and the
-#                                      metadata
+#                                      icon theme's pictures (with Qt 6 Gui, which the module then
+#                                      finds) and installs the desktop entry and the metadata
 #   sightmere_toolkit_program(SOURCE)  the program, from the window's entry (src/main/)
 #   sightmere_toolkit_release()        what the program's users get: package, archive or page
 #   SIGHTMERE_TOOLKIT_TEST_FOLDERS     its own test folders, under tests/

@@ -19,8 +19,12 @@ function(sightmere_toolkit_program source)
   install(TARGETS sightmere)
 endfunction()
 
-# The Debian package.
+# The Debian package, which also needs Qt's own translations, loaded by name, and recommends Qt's
+# Wayland platform, so that a Wayland session shows the window natively (sharp on a scaled screen)
+# rather than through XWayland; an X11 session needs nothing of it.
 function(sightmere_toolkit_release)
+  set(SIGHTMERE_PACKAGE_DEPENDS qt6-translations-l10n)
+  set(SIGHTMERE_PACKAGE_RECOMMENDS qt6-wayland)
   include(${PROJECT_SOURCE_DIR}/cmake/Packaging.cmake)
 endfunction()
 
