@@ -13,11 +13,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded by name or path at run time, so no linked library pulls them in: the design font's
-# rendition, its substitute and Qt's own translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation2, qt6-translations-l10n")
-# Qt's Wayland platform, so that a Wayland session shows the window natively (sharp on a scaled
-# screen) rather than through XWayland; an X11 session needs nothing of it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# rendition and its substitute, and what the toolkit loads so (SIGHTMERE_PACKAGE_DEPENDS, with
+# SIGHTMERE_PACKAGE_RECOMMENDS, from the toolkit's release).
+list(PREPEND SIGHTMERE_PACKAGE_DEPENDS fonts-wine fonts-liberation2)
+list(JOIN SIGHTMERE_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN SIGHTMERE_PACKAGE_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 set(CPACK_STRIP_FILES ON)
 
 include(${CMAKE_CURRENT_LIST_DIR}/DebianDocuments.cmake)
