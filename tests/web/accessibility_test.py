@@ -1,6 +1,7 @@
-"""What a screen reader finds, read from Chromium's accessibility tree: the fields named by their
-row and column in the shown language, the flags as buttons named by their hints with their
-pressed state, the link as a link, and the error box as an alert dialog."""
+"""What a screen reader finds, read from Chromium's accessibility tree: the form as the page's main
+landmark under a heading naming the program, the fields named by their row and column in the
+shown language, the flags as buttons named by their hints with their pressed state, the link as a
+link, and the error box as an alert dialog."""
 import unittest
 
 import page
@@ -71,6 +72,20 @@ class AccessibilityTest(page.PageTest):
         self.assertEqual(dialogs, [("Sightmere", "Opération en virgule flottante incorrecte.")])
         # The page behind is out of the reader's reach while the box shows.
         self.assertEqual(self.named("textbox"), [])
+
+    def test_the_form_is_the_main_landmark_under_a_heading_naming_the_program(self):
+        roles = [(role, name, properties.get("level")) for role, name, properties, _ in self.tree()
+                 if role in ("main", "heading")]
+        self.assertEqual(roles, [("main", "", None), ("heading", "Sightmere", 1)])
+        # Every control is inside it.
+        self.assertTrue(self.driver.execute_script(
+            "return [...document.querySelectorAll('.control')].every("
+            "(c) => c.closest('main') !== null)"))
+
+    def test_the_heading_is_not_seen(self):
+        shown = self.driver.get_screenshot_as_png()
+        self.driver.execute_script("document.querySelector('h1').remove()")
+        self.assertEqual(self.driver.get_screenshot_as_png(), shown)
 
     def test_the_captions_are_text(self):
         texts = {name for role, name, _, _ in self.tree() if role == "StaticText"}

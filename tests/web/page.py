@@ -75,11 +75,17 @@ def start_browser(width=800, height=600, mobile=False):
                                               "/usr/bin/chromedriver"), options=options)
     driver.profile_folder = profile
     if mobile:
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
-        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                               {"enabled": True, "maxTouchPoints": 1})
+        emulate(driver, width, height, 2, mobile=True)
     return driver
+
+
+def emulate(driver, width, height, ratio, mobile=False):
+    """Makes the page's screen width x height CSS pixels at the device pixel ratio, a phone's
+    with touch where mobile."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": mobile, "maxTouchPoints": 1})
 
 
 def stop_browser(driver):

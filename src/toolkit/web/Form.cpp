@@ -30,9 +30,14 @@ void SetPlace(const val& element, const char* prefix, int left, int top, int wid
 }  // namespace
 
 Form::Form(const toolkit::FormDescription& description)
-    : root_(Element("div", "form")), client_(Element("div", "client")), hints_(client_) {
+    : root_(Element("main", "form")), client_(Element("div", "client")), hints_(client_) {
   Document().set("title", Text(description.caption));
   root_.set("hidden", val(true));
+  // The page's heading names the program as the title bar does, for screen readers only: the
+  // window has no title bar on the page.
+  val heading = Element("h1", "heading");
+  heading.set("textContent", Text(description.caption));
+  root_.call<void>("append", heading);
   SetProperty(root_, "--client-width", toolkit::ClientWidth(description));
   SetProperty(root_, "--client-height", toolkit::ClientHeight(description));
   SetProperty(root_, "--font", toolkit::FontPixels(description));
@@ -89,8 +94,10 @@ Form::Form(const toolkit::FormDescription& description)
         }
       },
       true);
-  listeners_.On(root_, "keydown", [this](val event) { Tab(std::move(event)); });
+  listeners_.On(client_, "keydown", [this](val event) { Tab(std::move(event)); });
 }
+
+void Form::Hold(const val& box) { root_.call<void>("append", box); }
 
 void Form::Add(const toolkit::ControlDescription& control) {
   val element = val::null();
