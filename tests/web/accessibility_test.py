@@ -21,6 +21,41 @@ ENGLISH_FIELDS = [
     ("textbox", "Total distance in km"),
 ]
 
+# Each text a screen reader reads, in each language of the page: what it says and the language it
+# is marked in, its own or the page's. The version and author lines and the error message stay
+# French; a flag's name is in its own language.
+TEXTS = {
+    "fr": {"version line": ("Version 1.0 du 26 mai 2002", "fr"),
+           "author line": ("© Équipe Sightmere", "fr"),
+           "row caption": ("Hauteur en m", "fr"),
+           "French flag's name": ("Version française", "fr"),
+           "English flag's name": ("English version", "en"),
+           "French flag's description": ("Affiche la fenêtre en français.", "fr"),
+           "error message": ("Opération en virgule flottante incorrecte.", "fr")},
+    "en": {"version line": ("Version 1.0 du 26 mai 2002", "fr"),
+           "author line": ("© Équipe Sightmere", "fr"),
+           "row caption": ("Height in m", "en"),
+           "French flag's name": ("Version française", "fr"),
+           "English flag's name": ("English version", "en"),
+           "French flag's description": ("Shows the window in French.", "en"),
+           "error message": ("Opération en virgule flottante incorrecte.", "fr")},
+}
+# The texts' elements; a name or description given through aria-labelledby or aria-describedby
+# is the element it points to.
+READ_TEXTS = """
+const id = (name) => document.getElementById(name);
+const pointed = (name, attribute) => id(id(name).getAttribute(attribute));
+const texts = {"version line": id("Label8"), "author line": id("Label7"),
+               "row caption": id("LabHaut"),
+               "French flag's name": pointed("BoutonFr", "aria-labelledby"),
+               "English flag's name": pointed("BoutonEn", "aria-labelledby"),
+               "French flag's description": pointed("BoutonFr", "aria-describedby"),
+               "error message": id(document.querySelector("dialog.error").getAttribute(
+                   "aria-describedby"))};
+return Object.fromEntries(Object.entries(texts).map(
+    ([what, e]) => [what, [e.textContent, e.closest("[lang]").getAttribute("lang")]]));
+"""
+
 
 class AccessibilityTest(page.PageTest):
     def tree(self):
@@ -86,6 +121,22 @@ class AccessibilityTest(page.PageTest):
         shown = self.driver.get_screenshot_as_png()
         self.driver.execute_script("document.querySelector('h1').remove()")
         self.assertEqual(self.driver.get_screenshot_as_png(), shown)
+
+    def test_every_text_is_marked_with_its_language(self):
+        for language, flag in (("fr", None), ("en", "BoutonEn"), ("fr", "BoutonFr")):
+            with self.subTest(language):
+                if flag:
+                    self.click(flag)
+                self.click("Altitude1")
+                self.select_all()
+                self.keys("-1")
+                self.wait_for(self.dialog_open, "no error box")
+                self.assertEqual(self.driver.execute_script(
+                    "return document.documentElement.lang"), language)
+                texts = self.driver.execute_script(READ_TEXTS)
+                self.assertEqual({what: tuple(text) for what, text in texts.items()},
+                                 TEXTS[language])
+                self.keys(page.Keys.ENTER)
 
     def test_the_captions_are_text(self):
         texts = {name for role, name, _, _ in self.tree() if role == "StaticText"}

@@ -81,6 +81,14 @@ val Element(const char* tag, const char* className) {
 
 val Text(std::string_view text) { return val(std::string(text)); }
 
+void SetLanguage(const val& element, std::string_view language) {
+  if (language.empty()) {
+    element.call<void>("removeAttribute", val("lang"));
+  } else {
+    element.call<void>("setAttribute", val("lang"), Text(language));
+  }
+}
+
 void SetProperty(const val& element, const char* name, int value) {
   element["style"].call<void>("setProperty", val(name), val(std::to_string(value)));
 }

@@ -59,6 +59,8 @@ val Element(const char* tag, const char* className);
 val Text(std::string_view text);
 // Reads an input's value into text, reusing its storage.
 void ReadValue(const val& input, std::string& text);
+// Marks the element's text as in the language, for screen readers; an empty one is the page's.
+void SetLanguage(const val& element, std::string_view language);
 // The number as CSS takes it in a custom property.
 void SetProperty(const val& element, const char* name, int value);
 

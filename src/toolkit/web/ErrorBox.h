@@ -15,6 +15,7 @@ class ErrorBox {
   explicit ErrorBox(std::function<void()> closed);
 
   void SetCaption(std::string_view caption);
+  void SetLanguage(std::string_view language) { web::SetLanguage(text_, language); }
   bool Showing() const { return dialog_["open"].as<bool>(); }
   const val& Element() const { return dialog_; }
   void Show(const std::string& text);

@@ -114,7 +114,8 @@ void Form::Add(const toolkit::ControlDescription& control) {
       auto label = std::make_unique<web::Label>(client_, control);
       element = label->Element();
       if (!control.hint.empty()) {
-        hints_.Watch(element, [label = label.get()] { return label->Hint(); });
+        hints_.Watch(
+            element, [label = label.get()] { return label->Hint(); }, control.language);
       }
       labels_.emplace(control.name, std::move(label));
       break;
@@ -124,7 +125,8 @@ void Form::Add(const toolkit::ControlDescription& control) {
           std::make_unique<web::SpeedButton>(client_, control, groups_[control.groupIndex]);
       element = button->Element();
       if (!control.hint.empty()) {
-        hints_.Watch(element, [button = button.get()] { return button->Hint(); });
+        hints_.Watch(
+            element, [button = button.get()] { return button->Hint(); }, control.language);
       }
       buttons_.emplace(control.name, std::move(button));
       break;

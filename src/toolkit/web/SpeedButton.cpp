@@ -24,6 +24,7 @@ SpeedButton::SpeedButton(const val& client, const toolkit::ControlDescription& d
                          Group& group)
     : button_(web::Element("button", "control flag")),
       picture_(val::null()),
+      name_(web::Element("span", "description")),
       description_(web::Element("span", "description")),
       hint_(description.hint),
       group_(group),
@@ -42,11 +43,15 @@ SpeedButton::SpeedButton(const val& client, const toolkit::ControlDescription& d
   SetProperty(button_, "--picture-width", pictureWidth_);
   SetProperty(button_, "--picture-height", pictureHeight_);
   button_["style"].call<void>("setProperty", val("--checker"), CheckerImage());
+  name_.set("hidden", val(true));
+  name_.set("id", val(description.name + "-name"));
+  SetLanguage(name_, description.language);
+  button_.call<void>("setAttribute", val("aria-labelledby"), name_["id"]);
   description_.set("hidden", val(true));
   description_.set("id", val(description.name + "-description"));
   button_.call<void>("setAttribute", val("aria-describedby"), description_["id"]);
   button_.call<void>("append", picture_);
-  client.call<void>("append", button_, description_);
+  client.call<void>("append", button_, name_, description_);
   group_.push_back(this);
   ShowLook();
 
@@ -79,7 +84,7 @@ SpeedButton::SpeedButton(const val& client, const toolkit::ControlDescription& d
 }
 
 void SpeedButton::Describe(std::string_view name, std::string_view description) {
-  button_.call<void>("setAttribute", val("aria-label"), Text(name));
+  name_.set("textContent", Text(name));
   description_.set("textContent", Text(description));
 }
 

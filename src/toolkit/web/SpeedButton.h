@@ -31,6 +31,9 @@ class SpeedButton final : public toolkit::TSpeedButton {
 
   val button_;
   val picture_;
+  // The button's name and description, read by screen readers from hidden elements: the name in
+  // its own language, the description in the page's.
+  val name_;
   val description_;
   std::string hint_;
   Group& group_;
