@@ -2,6 +2,7 @@
 selenium with real key, mouse and touch input, and a few readings of the page."""
 import functools
 import http.server
+import io
 import os
 import pathlib
 import shutil
@@ -9,6 +10,7 @@ import tempfile
 import threading
 import unittest
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -88,6 +90,16 @@ def emulate(driver, width, height, ratio, mobile=False):
                            {"enabled": mobile, "maxTouchPoints": 1})
 
 
+def contrast(one, other):
+    """The contrast ratio of two sRGB colours, as WCAG reckons it."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(one), luminance(other)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
 def stop_browser(driver):
     driver.quit()
     shutil.rmtree(driver.profile_folder, ignore_errors=True)
@@ -137,6 +149,17 @@ class PageTest(unittest.TestCase):
     def selection(self):
         return tuple(self.driver.execute_script(
             "const e = document.activeElement; return [e.selectionStart, e.selectionEnd]"))
+
+    def screenshot(self):
+        """What the screen shows, in device pixels, as RGB."""
+        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+
+    def device_rect(self, element):
+        """The element's border box in the screenshot's device pixels: left, top, right, bottom."""
+        return tuple(self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(), k = devicePixelRatio;"
+            " return [r.left, r.top, r.right, r.bottom].map((v) => Math.round(v * k))",
+            element))
 
     def dialog_open(self):
         return self.driver.execute_script("return document.querySelector('dialog.error').open")
