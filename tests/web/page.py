@@ -60,7 +60,10 @@ def chromium():
     return os.environ.get("SIGHTMERE_CHROMIUM") or shutil.which("chromium") or "/usr/bin/chromium"
 
 
-def start_browser(width=800, height=600, mobile=False):
+def start_browser(width=800, height=600, mobile=False, ratio=None):
+    """A headless Chromium of that window size; a phone's screen where mobile. Given a device
+    pixel ratio, its screen has it as a real one (an emulated one lays the page out in CSS
+    pixels, where a real one lays it out in device pixels)."""
     profile = tempfile.mkdtemp(prefix="sightmere-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = chromium()
@@ -70,6 +73,8 @@ def start_browser(width=800, height=600, mobile=False):
                      "--disable-sync", "--user-data-dir=" + profile,
                      "--window-size=%d,%d" % (width, height), "--lang=en-US"):
         options.add_argument(argument)
+    if ratio is not None:
+        options.add_argument("--force-device-scale-factor=%g" % ratio)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
@@ -82,8 +87,8 @@ def start_browser(width=800, height=600, mobile=False):
 
 
 def emulate(driver, width, height, ratio, mobile=False):
-    """Makes the page's screen width x height CSS pixels at the device pixel ratio, a phone's
-    with touch where mobile."""
+    """Makes the page's screen width x height CSS pixels at the device pixel ratio (0 keeps the
+    screen's own), a phone's with touch where mobile."""
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
         "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",

@@ -12,8 +12,8 @@ namespace web {
 
 using emscripten::val;
 
-// A C++ function the page calls: as an event listener object (its handleEvent), or bound into a
-// plain function for timers and promises.
+// A C++ function the page calls: as an event listener object (its handleEvent), or as a plain
+// function of one argument (undefined where none is given) for timers, promises and observers.
 class Callback {
  public:
   explicit Callback(std::function<void(val)> function) : function_(std::move(function)) {}
