@@ -9,11 +9,12 @@ SIGHTMERE_BUILD_PACKAGES="cmake make g++ qt6-base-dev qt6-base-dev-tools libgl-d
   $SIGHTMERE_RUNTIME_PACKAGES"
 # The layout tests also run with a font set of DejaVu only.
 SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev fonts-dejavu-core"
-# The web page: Debian's emscripten (with its node and clang) builds it; its tests drive Debian's
+# The web page: Debian's emscripten (with its node and clang) builds it, gzip its precompressed
+# copies; its tests drive Debian's
 # Chromium through selenium, with the page's substitute font, read its screenshots' pixels with
 # Pillow, and check the WebAssembly core against outcomes the x87 core records natively
 # (googletest's sources for the former, g++ and libgtest-dev for the latter).
-SIGHTMERE_WEB_PACKAGES="emscripten cmake make"
+SIGHTMERE_WEB_PACKAGES="emscripten cmake make gzip"
 SIGHTMERE_WEB_TEST_PACKAGES="chromium chromium-driver python3-selenium python3-pil
   fonts-liberation2 googletest g++ libgtest-dev"
 # The accessibility audit, axe-core, is not in Debian: npm installs it, at this version, into the

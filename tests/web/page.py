@@ -43,8 +43,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """The page folder served on 127.0.0.1, on a port of the system's choosing."""
 
-    def __init__(self, folder=PAGE):
-        handler = functools.partial(QuietHandler, directory=str(folder))
+    def __init__(self, folder=PAGE, handler_class=QuietHandler):
+        handler = functools.partial(handler_class, directory=str(folder))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()

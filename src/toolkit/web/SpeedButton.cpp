@@ -129,7 +129,8 @@ void SpeedButton::ShowLook() {
 
 void SpeedButton::Measure(const val& entries) {
   // From the CSS size: an emulated device pixel ratio leaves the device pixel box at CSS pixels.
-  const double ratio = Window()["devicePixelRatio"].as<double>();
+  const val pageRatio = Window()["devicePixelRatio"];
+  const double ratio = pageRatio.as<double>();
   const val size = entries[0]["contentBoxSize"][0];
   deviceWidth_ = static_cast<int>(std::lround(size["inlineSize"].as<double>() * ratio));
   deviceHeight_ = static_cast<int>(std::lround(size["blockSize"].as<double>() * ratio));
@@ -138,7 +139,8 @@ void SpeedButton::Measure(const val& entries) {
       std::max(1, static_cast<int>(std::lround(static_cast<double>(deviceWidth_) / faceWidth_)));
   factor_ = toolkit::PictureFactor(deviceWidth_, deviceHeight_, pictureWidth_, pictureHeight_,
                                    toolkit::BevelWidth * line_);
-  button_["style"].call<void>("setProperty", val("--device-pixels"), val(std::to_string(ratio)));
+  // The page writes the number itself: a decimal conversion here would cost the module its own.
+  button_["style"].call<void>("setProperty", val("--device-pixels"), pageRatio);
   SetProperty(button_, "--line", line_);
   SetProperty(button_, "--factor", factor_);
   PlacePicture();
