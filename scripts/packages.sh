@@ -20,6 +20,8 @@ SIGHTMERE_WEB_TEST_PACKAGES="chromium chromium-driver python3-selenium python3-p
 # The accessibility audit, axe-core, is not in Debian: npm installs it, at this version, into the
 # page's build folder. Debian's npm comes only where no npm is (another Node.js may bring its own).
 SIGHTMERE_AXE_CORE_VERSION=4.10.2
+# Likewise Lighthouse, for the page's scores (bench/web/lighthouse.sh).
+SIGHTMERE_LIGHTHOUSE_VERSION=12.2.3
 # CPack's Debian generator reads the binaries' type with file and their dependencies with
 # dpkg-shlibdeps.
 SIGHTMERE_PACKAGE_PACKAGES="dpkg-dev file"
