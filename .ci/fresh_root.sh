@@ -74,6 +74,11 @@ inner() {
   mkdir -p "$root/root/sightmere"
   mount --bind "$run/sightmere" "$root/root/sightmere"
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  # The machine's trusted certificates too: where its network reaches the registries through an
+  # authority of its own, https (the npm registry) works only with them.
+  if [ -s /etc/ssl/certs/ca-certificates.crt ]; then
+    cp -L /etc/ssl/certs/ca-certificates.crt "$root/etc/ssl/certs/ca-certificates.crt"
+  fi
   # debootstrap writes no hosts file; without one, localhost does not resolve (chromedriver).
   [ -s "$root/etc/hosts" ] || printf '127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost\n' \
     >"$root/etc/hosts"

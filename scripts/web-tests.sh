@@ -2,7 +2,8 @@
 # The web page's tests: the core's tests on WebAssembly under node, with the sameness check
 # against outcomes the x87 core records on this machine (build-web-core/), then the page built
 # by scripts/web.sh driven in headless Chromium with real key, mouse and touch input
-# (tests/web/), which also takes the README's screenshots into build-web/screenshots/.
+# (tests/web/), which also takes the README's screenshots into build-web/screenshots/ and audits
+# the page with axe-core (from npm, into build-web/node_modules/).
 # SIGHTMERE_WEB_SAMENESS_CASES sets the count of recorded cases (default 2000000);
 # SIGHTMERE_WERROR=ON makes warnings errors; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL
 # lower the parallelism.
@@ -28,4 +29,10 @@ run_tests web-core
 
 echo "== the page in headless Chromium"
 bash "$SIGHTMERE_ROOT/scripts/web.sh"
+command -v npm >/dev/null || ensure_packages npm
+axe=$SIGHTMERE_ROOT/build-web/node_modules/axe-core
+if [ "$(node -p "require('$axe/package.json').version" 2>/dev/null)" != "$SIGHTMERE_AXE_CORE_VERSION" ]; then
+  npm install --prefix "$SIGHTMERE_ROOT/build-web" --no-save --no-audit --no-fund \
+    --no-package-lock "axe-core@$SIGHTMERE_AXE_CORE_VERSION"
+fi
 /usr/bin/python3 -m unittest discover -s "$SIGHTMERE_ROOT/tests/web" -p '*_test.py' -v

@@ -53,7 +53,8 @@ class IsolatedHandler(page.QuietHandler):
 
 
 def compressed_size():
-    files = [page.PAGE / name for name in ("index.html", "sightmere.js", "sightmere.wasm")]
+    files = [page.PAGE / "index.html", *page.PAGE.glob("sightmere.*.js"),
+             *page.PAGE.glob("sightmere.*.wasm")]
     return sum(len(gzip.compress(f.read_bytes(), 9)) for f in files)
 
 

@@ -1,8 +1,14 @@
 # Writes a page from its template: the style inline, and either the module's script beside it
 # with the manifest and the offline registration (the page folder) or the whole module inline
 # (the single file, which works opened from disk).
-# -D TEMPLATE= STYLE= DESCRIPTION_FILE= OUT= and either SCRIPT_SRC= [REGISTER=] [PRELOAD=ON] or
+# -D TEMPLATE= STYLE= DESCRIPTION_FILE= OUT= and either SCRIPT_SRC= [PRELOAD=] (the module's
+# WebAssembly file) [REGISTER=], or NAMES= (the module's hashed names) REGISTER=, or
 # SCRIPT_INLINE=
+if(DEFINED NAMES)
+  include("${NAMES}")
+  set(SCRIPT_SRC "${MODULE_SCRIPT}")
+  set(PRELOAD "${MODULE_BINARY}")
+endif()
 file(READ "${STYLE}" PAGE_STYLE)
 file(READ "${DESCRIPTION_FILE}" SIGHTMERE_DESCRIPTION)
 set(PAGE_HEAD "")
@@ -10,11 +16,10 @@ if(DEFINED SCRIPT_INLINE)
   file(READ "${SCRIPT_INLINE}" script)
   set(PAGE_SCRIPTS "<script>\n${script}</script>")
 else()
-  if(PRELOAD)
+  if(DEFINED PRELOAD)
     # The module's fetch starts with the page's, not once its loader has run; the loader's own
     # fetch (same origin, credentials, CORS mode) then takes the preloaded response.
-    string(REGEX REPLACE "\\.js$" ".wasm" module "${SCRIPT_SRC}")
-    string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${module}\" as=\"fetch\" crossorigin>\n")
+    string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${PRELOAD}\" as=\"fetch\" crossorigin>\n")
   endif()
   set(PAGE_SCRIPTS "<script async src=\"${SCRIPT_SRC}\"></script>")
   if(DEFINED REGISTER)

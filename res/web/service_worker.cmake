@@ -1,9 +1,11 @@
 # Writes the service worker of the page folder PAGE: its cache is named after the contents of
 # the files it keeps (FILES, separated by commas), so a rebuild that changes any of them replaces the cache.
-# -D TEMPLATE= PAGE= FILES= OUT=
+# -D TEMPLATE= PAGE= FILES= NAMES= (the module's hashed names) OUT=
+include("${NAMES}")
 set(contents "")
 set(listed "\"./\"")
 string(REPLACE "," ";" FILES "${FILES}")
+list(APPEND FILES "${MODULE_SCRIPT}" "${MODULE_BINARY}")
 foreach(name IN LISTS FILES)
   file(SHA256 "${PAGE}/${name}" hash)
   string(APPEND contents "${name} ${hash}\n")

@@ -12,13 +12,19 @@ SIGHTMERE_BUILD_PACKAGES="cmake ninja-build make g++ qt6-base-dev qt6-base-dev-t
 # The layout tests also run with a font set of DejaVu only; the window tests also run on X11
 # (Xvfb, whose windows x11-utils reads) and on Wayland (weston).
 SIGHTMERE_TEST_PACKAGES="libgtest-dev libbenchmark-dev fonts-dejavu-core xvfb x11-utils weston"
-# The web page: Debian's emscripten (with its node and clang) builds it; its tests drive Debian's
-# Chromium through selenium, with the page's substitute font, and check the WebAssembly core
-# against outcomes the x87 core records natively (googletest's sources for the former, g++ and
-# libgtest-dev for the latter).
-SIGHTMERE_WEB_PACKAGES="emscripten cmake ninja-build make"
-SIGHTMERE_WEB_TEST_PACKAGES="chromium chromium-driver python3-selenium fonts-liberation2
-  googletest g++ libgtest-dev"
+# The web page: Debian's emscripten (with its node and clang) builds it, gzip its precompressed
+# copies; its tests drive Debian's Chromium through selenium, with the page's substitute font,
+# read its screenshots' pixels with Pillow, and check the WebAssembly core against outcomes the
+# x87 core records natively (googletest's sources for the former, g++ and libgtest-dev for the
+# latter).
+SIGHTMERE_WEB_PACKAGES="emscripten cmake ninja-build make gzip"
+SIGHTMERE_WEB_TEST_PACKAGES="chromium chromium-driver python3-selenium python3-pil
+  fonts-liberation2 googletest g++ libgtest-dev"
+# The accessibility audit, axe-core, is not in Debian: npm installs it, at this version, into the
+# page's build folder. Debian's npm comes only where no npm is (another Node.js may bring its own).
+SIGHTMERE_AXE_CORE_VERSION=4.10.2
+# Likewise Lighthouse, for the page's scores (bench/web/lighthouse.sh).
+SIGHTMERE_LIGHTHOUSE_VERSION=12.2.3
 # CPack's Debian generator reads the binaries' type with file and their dependencies with
 # dpkg-shlibdeps.
 SIGHTMERE_PACKAGE_PACKAGES="dpkg-dev file"

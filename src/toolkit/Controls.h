@@ -87,6 +87,10 @@ struct ControlDescription {
   bool down = false;
   // Buttons: the picture by name ("flag_fr", "flag_en").
   std::string picture{};
+  // The language ("fr", "en") of the label's text or the button's hint where it stays the same
+  // whatever language the window shows; empty where it follows the window's or is in none (a
+  // number, an address). Toolkits that tell screen readers a text's language mark it.
+  std::string language{};
   // Edit boxes: the change handler; labels, links and buttons: the click handler. It is bound
   // after the control has its text, so building the form runs no handler.
   Handler handler{};
@@ -173,6 +177,9 @@ class TApplication {
   // The language ("fr", "en") of the texts the toolkit itself shows, such as an edit box's
   // context menu, where the toolkit can change it.
   virtual void SetStandardTextLanguage(std::string_view /*language*/) {}
+  // The language of the error reports' messages, which stays whatever the window shows, for
+  // toolkits that tell screen readers a text's language.
+  virtual void SetReportLanguage(std::string_view /*language*/) {}
 };
 
 // The application object of the toolkit the program is built with.

@@ -18,14 +18,15 @@ Picture CheckerTile(Argb face, Argb highlight) {
 }
 
 Offset PictureOrigin(int faceWidth, int faceHeight, int pictureWidth, int pictureHeight,
-                     const FaceLook& look) {
-  const int shift = look.sunken ? 1 : 0;
+                     const FaceLook& look, int sunkenShift) {
+  const int shift = look.sunken ? sunkenShift : 0;
   return {(faceWidth - pictureWidth) / 2 + shift, (faceHeight - pictureHeight) / 2 + shift};
 }
 
-int PictureFactor(int faceWidth, int faceHeight, int pictureWidth, int pictureHeight) {
-  const int insideWidth = faceWidth - 2 * BevelWidth;
-  const int insideHeight = faceHeight - 2 * BevelWidth;
+int PictureFactor(int faceWidth, int faceHeight, int pictureWidth, int pictureHeight,
+                  int bevelWidth) {
+  const int insideWidth = faceWidth - 2 * bevelWidth;
+  const int insideHeight = faceHeight - 2 * bevelWidth;
   return std::max(1, std::min(insideWidth / pictureWidth, insideHeight / pictureHeight));
 }
 

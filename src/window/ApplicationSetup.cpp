@@ -5,4 +5,5 @@
 void SetUpApplication(toolkit::TApplication& application) {
   calc::LoadFloatingPointSetting();
   application.SetTitle("Sightmere");
+  application.SetReportLanguage(calc::FaultMessageLanguage);
 }

@@ -17,17 +17,20 @@ toolkit::FormDescription VisibiliteForm(VisibiliteHandlers handlers) {
                                        .tabOrder = tabOrder,
                                        .handler = std::move(onChange)};
   };
-  const auto label = [](const char* name, int left, int top, int width, const char* caption) {
+  const auto label = [](const char* name, int left, int top, int width, const char* caption,
+                        const char* language = "") {
     return toolkit::ControlDescription{.kind = ControlKind::Label,
                                        .name = name,
                                        .left = left,
                                        .top = top,
                                        .width = width,
                                        .height = 13,
-                                       .text = caption};
+                                       .text = caption,
+                                       .language = language};
   };
-  const auto flag = [](const char* name, int top, const char* hint, bool down, const char* picture,
-                       toolkit::Handler onClick) {
+  // A flag's hint is its language's own name for it, in that language.
+  const auto flag = [](const char* name, int top, const char* hint, const char* language, bool down,
+                       const char* picture, toolkit::Handler onClick) {
     return toolkit::ControlDescription{.kind = ControlKind::SpeedButton,
                                        .name = name,
                                        .left = 368,
@@ -38,6 +41,7 @@ toolkit::FormDescription VisibiliteForm(VisibiliteHandlers handlers) {
                                        .groupIndex = 77,
                                        .down = down,
                                        .picture = picture,
+                                       .language = language,
                                        .handler = std::move(onClick)};
   };
   return {
@@ -66,11 +70,12 @@ toolkit::FormDescription VisibiliteForm(VisibiliteHandlers handlers) {
                .url = WebUrl,
                .hint = "Aller sur le site Internet",
                .handler = std::move(handlers.LienWebClick)},
-              label("Label7", 184, 136, 107, "© Équipe Sightmere"),
-              label("Label8", 8, 136, 129, "Version 1.0 du 26 mai 2002"),
-              flag("BoutonFr", 25, "Version française", true, "flag_fr",
+              // The author and version lines stay French in both languages.
+              label("Label7", 184, 136, 107, "© Équipe Sightmere", "fr"),
+              label("Label8", 8, 136, 129, "Version 1.0 du 26 mai 2002", "fr"),
+              flag("BoutonFr", 25, "Version française", "fr", true, "flag_fr",
                    std::move(handlers.BoutonFrClick)),
-              flag("BoutonEn", 73, "English version", false, "flag_en",
+              flag("BoutonEn", 73, "English version", "en", false, "flag_en",
                    std::move(handlers.BoutonEnClick)),
               label("LabObs", 168, 8, 58, "Observateur"),
               label("LabPoint", 272, 8, 65, "Point observé"),

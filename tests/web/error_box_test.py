@@ -93,5 +93,47 @@ class ErrorBoxTest(page.PageTest):
         self.assertEqual(self.message(), OVERFLOW)
 
 
+# Screens of the design's arrangement and of the narrow one: width, height, device pixel ratio,
+# phone.
+SCREENS = {"wide": (1280, 800, 1, False), "small": (800, 600, 1, False),
+           "large": (2560, 1440, 1, False), "short": (1280, 320, 1, False),
+           "phone": (360, 640, 2, True), "small phone": (320, 480, 3, True)}
+# The OK button's height against a field's, in the design's pixels of each arrangement.
+OK_TO_FIELD = {False: 23 / 21, True: 23 / 36}
+
+
+class ErrorBoxSizeTest(page.PageTest):
+    def tearDown(self):
+        super().tearDown()
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_sized_from_the_form_unit_inside_the_screen(self):
+        for name, (width, height, ratio, phone) in SCREENS.items():
+            with self.subTest(name):
+                page.emulate(self.driver, width, height, ratio, phone)
+                self.setUp()
+                self.keys("-1")
+                self.wait_for(self.dialog_open, "no error box")
+                box = self.driver.execute_script("""
+                    const size = (e) => parseFloat(getComputedStyle(e).fontSize);
+                    const box = document.querySelector('dialog.error');
+                    const r = box.getBoundingClientRect();
+                    return {narrow: document.querySelector('.form').classList.contains('narrow'),
+                            rect: [r.left, r.top, r.right, r.bottom],
+                            screen: [innerWidth, innerHeight],
+                            text: size(box.querySelector('.message')),
+                            caption: size(document.getElementById('LabHaut')),
+                            ok: box.querySelector('.ok').getBoundingClientRect().height,
+                            field: document.getElementById('Altitude1').offsetHeight}""")
+                self.assertEqual(box["narrow"], phone)
+                left, top, right, bottom = box["rect"]
+                self.assertGreaterEqual(left, 0)
+                self.assertGreaterEqual(top, 0)
+                self.assertLessEqual(right, box["screen"][0])
+                self.assertLessEqual(bottom, box["screen"][1])
+                self.assertEqual(box["text"], box["caption"])
+                self.assertAlmostEqual(box["ok"] / box["field"], OK_TO_FIELD[phone], delta=0.03)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -58,6 +58,46 @@ class TabTest(page.PageTest):
         self.assertEqual(start, end)
 
 
+class FocusRingTest(page.PageTest):
+    """The field with the focus shows a ring of at least 3:1 contrast against the face around
+    it, in both arrangements; the others show none."""
+
+    SCREENS = {"design": (800, 600, 1, False), "wide": (1280, 800, 1, False),
+               "phone": (360, 640, 2, True)}
+
+    def tearDown(self):
+        super().tearDown()
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def ring_and_face(self, shot, name, ratio):
+        """The colours just outside the field's left edge, half-way down, and farther out."""
+        left, top, _, bottom = self.device_rect(self.element(name))
+        unit = self.driver.execute_script(
+            "return arguments[0].offsetHeight / arguments[1]", self.element(name),
+            36 if self.driver.execute_script(
+                "return document.querySelector('.form').classList.contains('narrow')") else 21)
+        middle = (top + bottom) // 2
+        ring = shot.getpixel((left - round(2 * unit * ratio), middle))
+        face = shot.getpixel((left - round(6 * unit * ratio), middle))
+        return ring, face
+
+    def test_the_focused_field_shows_a_ring(self):
+        for screen, (width, height, ratio, phone) in self.SCREENS.items():
+            page.emulate(self.driver, width, height, ratio, phone)
+            self.setUp()
+            for name in page.FIELDS:
+                with self.subTest(screen=screen, field=name):
+                    while self.focused() != name:
+                        self.keys(Keys.TAB)
+                    shot = self.screenshot()
+                    for other in page.FIELDS:
+                        ring, face = self.ring_and_face(shot, other, ratio)
+                        if other == name:
+                            self.assertGreaterEqual(page.contrast(ring, face), 3, (ring, face))
+                        else:
+                            self.assertEqual(ring, face)
+
+
 class FocusStaysTest(page.PageTest):
     def press_everywhere(self, press):
         self.keys("12")

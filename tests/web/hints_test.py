@@ -33,6 +33,20 @@ class HintsTest(page.PageTest):
         self.click("BoutonEn")
         self.assertEqual(self.rest_over("LienWeb"), "Go to the Internet site")
 
+    def test_a_flag_hint_is_marked_with_its_own_language(self):
+        def language():
+            return self.driver.execute_script(
+                "return document.querySelector('.hint').closest('[lang]').lang")
+        for page_language, flag in (("fr", None), ("en", "BoutonEn")):
+            if flag:
+                self.click(flag)
+            for name, expected in (("BoutonFr", "fr"), ("BoutonEn", "en"),
+                                   ("LienWeb", page_language)):
+                with self.subTest(page=page_language, hint=name):
+                    self.rest_over(name)
+                    self.assertEqual(language(), expected)
+                    self.move_away()
+
     def test_a_key_hides_the_hint(self):
         self.rest_over("LienWeb")
         self.keys("1")

@@ -2,6 +2,7 @@
 selenium with real key, mouse and touch input, and a few readings of the page."""
 import functools
 import http.server
+import io
 import os
 import pathlib
 import shutil
@@ -9,6 +10,7 @@ import tempfile
 import threading
 import unittest
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -41,8 +43,8 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Server:
     """The page folder served on 127.0.0.1, on a port of the system's choosing."""
 
-    def __init__(self, folder=PAGE):
-        handler = functools.partial(QuietHandler, directory=str(folder))
+    def __init__(self, folder=PAGE, handler_class=QuietHandler):
+        handler = functools.partial(handler_class, directory=str(folder))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
@@ -58,7 +60,10 @@ def chromium():
     return os.environ.get("SIGHTMERE_CHROMIUM") or shutil.which("chromium") or "/usr/bin/chromium"
 
 
-def start_browser(width=800, height=600, mobile=False):
+def start_browser(width=800, height=600, mobile=False, ratio=None):
+    """A headless Chromium of that window size; a phone's screen where mobile. Given a device
+    pixel ratio, its screen has it as a real one (an emulated one lays the page out in CSS
+    pixels, where a real one lays it out in device pixels)."""
     profile = tempfile.mkdtemp(prefix="sightmere-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = chromium()
@@ -68,6 +73,8 @@ def start_browser(width=800, height=600, mobile=False):
                      "--disable-sync", "--user-data-dir=" + profile,
                      "--window-size=%d,%d" % (width, height), "--lang=en-US"):
         options.add_argument(argument)
+    if ratio is not None:
+        options.add_argument("--force-device-scale-factor=%g" % ratio)
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
@@ -75,11 +82,27 @@ def start_browser(width=800, height=600, mobile=False):
                                               "/usr/bin/chromedriver"), options=options)
     driver.profile_folder = profile
     if mobile:
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 2, "mobile": True})
-        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                               {"enabled": True, "maxTouchPoints": 1})
+        emulate(driver, width, height, 2, mobile=True)
     return driver
+
+
+def emulate(driver, width, height, ratio, mobile=False):
+    """Makes the page's screen width x height CSS pixels at the device pixel ratio (0 keeps the
+    screen's own), a phone's with touch where mobile."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": mobile, "maxTouchPoints": 1})
+
+
+def contrast(one, other):
+    """The contrast ratio of two sRGB colours, as WCAG reckons it."""
+    def luminance(colour):
+        linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                  for c in colour]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    light, dark = sorted((luminance(one), luminance(other)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
 
 
 def stop_browser(driver):
@@ -131,6 +154,17 @@ class PageTest(unittest.TestCase):
     def selection(self):
         return tuple(self.driver.execute_script(
             "const e = document.activeElement; return [e.selectionStart, e.selectionEnd]"))
+
+    def screenshot(self):
+        """What the screen shows, in device pixels, as RGB."""
+        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+
+    def device_rect(self, element):
+        """The element's border box in the screenshot's device pixels: left, top, right, bottom."""
+        return tuple(self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(), k = devicePixelRatio;"
+            " return [r.left, r.top, r.right, r.bottom].map((v) => Math.round(v * k))",
+            element))
 
     def dialog_open(self):
         return self.driver.execute_script("return document.querySelector('dialog.error').open")

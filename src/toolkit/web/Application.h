@@ -23,6 +23,8 @@ class Application final : public toolkit::TApplication {
   void OpenAddress(std::string_view url) override;
   // The page's language, which screen readers speak the captions in.
   void SetStandardTextLanguage(std::string_view language) override;
+  // The error box's message is marked with it.
+  void SetReportLanguage(std::string_view language) override { errorBox_.SetLanguage(language); }
 
  private:
   // Shows the queued reports once the event being processed has finished.

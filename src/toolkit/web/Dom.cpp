@@ -23,6 +23,13 @@ EM_JS(int, CopyValue, (EmVal input, char* buffer, int capacity), {
   return length;
 });
 
+// A plain function of the callback that passes it its first argument only: the page calls some
+// (an observer's, with the observer after the entries) with more than the one it takes.
+EM_JS(EmVal, FirstArgumentFunction, (EmVal callback), {
+  const object = Emval.toValue(callback);
+  return Emval.toHandle(function(argument) { object.handleEvent(argument); });
+});
+
 namespace web {
 
 void ReadValue(const val& input, std::string& text) {
@@ -40,7 +47,7 @@ void ReadValue(const val& input, std::string& text) {
 val Callback::Function() {
   Callback* callback = this;
   const val self(callback);
-  return self["handleEvent"].call<val>("bind", self);
+  return val::take_ownership(FirstArgumentFunction(self.as_handle()));
 }
 
 void Listeners::On(const val& target, const char* type, std::function<void(val)> listener,
@@ -58,9 +65,7 @@ Timer::Timer(std::function<void()> expired)
 
 void Timer::Start(int milliseconds) {
   Stop();
-  // The timer's extra argument is the one the callback takes; without it, it would be called
-  // with none.
-  id_ = Window().call<val>("setTimeout", callback_.Function(), val(milliseconds), val::null());
+  id_ = Window().call<val>("setTimeout", callback_.Function(), val(milliseconds));
 }
 
 void Timer::Stop() {
@@ -80,6 +85,14 @@ val Element(const char* tag, const char* className) {
 }
 
 val Text(std::string_view text) { return val(std::string(text)); }
+
+void SetLanguage(const val& element, std::string_view language) {
+  if (language.empty()) {
+    element.call<void>("removeAttribute", val("lang"));
+  } else {
+    element.call<void>("setAttribute", val("lang"), Text(language));
+  }
+}
 
 void SetProperty(const val& element, const char* name, int value) {
   element["style"].call<void>("setProperty", val(name), val(std::to_string(value)));

@@ -12,8 +12,8 @@ namespace web {
 
 using emscripten::val;
 
-// A C++ function the page calls: as an event listener object (its handleEvent), or bound into a
-// plain function for timers and promises.
+// A C++ function the page calls: as an event listener object (its handleEvent), or as a plain
+// function of one argument (undefined where none is given) for timers, promises and observers.
 class Callback {
  public:
   explicit Callback(std::function<void(val)> function) : function_(std::move(function)) {}
@@ -59,6 +59,8 @@ val Element(const char* tag, const char* className);
 val Text(std::string_view text);
 // Reads an input's value into text, reusing its storage.
 void ReadValue(const val& input, std::string& text);
+// Marks the element's text as in the language, for screen readers; an empty one is the page's.
+void SetLanguage(const val& element, std::string_view language);
 // The number as CSS takes it in a custom property.
 void SetProperty(const val& element, const char* name, int value);
 

@@ -30,9 +30,14 @@ void SetPlace(const val& element, const char* prefix, int left, int top, int wid
 }  // namespace
 
 Form::Form(const toolkit::FormDescription& description)
-    : root_(Element("div", "form")), client_(Element("div", "client")), hints_(client_) {
+    : root_(Element("main", "form")), client_(Element("div", "client")), hints_(client_) {
   Document().set("title", Text(description.caption));
   root_.set("hidden", val(true));
+  // The page's heading names the program as the title bar does, for screen readers only: the
+  // window has no title bar on the page.
+  val heading = Element("h1", "heading");
+  heading.set("textContent", Text(description.caption));
+  root_.call<void>("append", heading);
   SetProperty(root_, "--client-width", toolkit::ClientWidth(description));
   SetProperty(root_, "--client-height", toolkit::ClientHeight(description));
   SetProperty(root_, "--font", toolkit::FontPixels(description));
@@ -89,8 +94,10 @@ Form::Form(const toolkit::FormDescription& description)
         }
       },
       true);
-  listeners_.On(root_, "keydown", [this](val event) { Tab(std::move(event)); });
+  listeners_.On(client_, "keydown", [this](val event) { Tab(std::move(event)); });
 }
+
+void Form::Hold(const val& box) { root_.call<void>("append", box); }
 
 void Form::Add(const toolkit::ControlDescription& control) {
   val element = val::null();
@@ -107,7 +114,8 @@ void Form::Add(const toolkit::ControlDescription& control) {
       auto label = std::make_unique<web::Label>(client_, control);
       element = label->Element();
       if (!control.hint.empty()) {
-        hints_.Watch(element, [label = label.get()] { return label->Hint(); });
+        hints_.Watch(
+            element, [label = label.get()] { return label->Hint(); }, control.language);
       }
       labels_.emplace(control.name, std::move(label));
       break;
@@ -117,7 +125,8 @@ void Form::Add(const toolkit::ControlDescription& control) {
           std::make_unique<web::SpeedButton>(client_, control, groups_[control.groupIndex]);
       element = button->Element();
       if (!control.hint.empty()) {
-        hints_.Watch(element, [button = button.get()] { return button->Hint(); });
+        hints_.Watch(
+            element, [button = button.get()] { return button->Hint(); }, control.language);
       }
       buttons_.emplace(control.name, std::move(button));
       break;

@@ -15,8 +15,8 @@
 
 namespace web {
 
-// The form as a part of the page: its controls placed in the design's arrangement, scaled with
-// the text, or in its narrow one on a page narrower than the design.
+// The form as the page's main content: its controls placed in the design's arrangement, scaled
+// with the text, or in its narrow one on a page narrower than the design.
 class Form final : public toolkit::TForm {
  public:
   explicit Form(const toolkit::FormDescription& description);
@@ -27,6 +27,9 @@ class Form final : public toolkit::TForm {
 
   // Shows the form, the focus in its first field with the whole text selected.
   void Show();
+  // Takes a box of the application's (the error box) into the form, where it is sized from the
+  // form's unit as the form's controls are; the box's own keys stay its own.
+  void Hold(const val& box);
 
  private:
   void Add(const toolkit::ControlDescription& control);

@@ -27,14 +27,15 @@ Hints::Hints(const val& client)
   listeners_.On(Window(), "blur", dismiss);
 }
 
-void Hints::Watch(const val& element, std::function<std::string()> hint) {
-  listeners_.On(element, "pointermove", [this, element, hint](const val& event) {
+void Hints::Watch(const val& element, std::function<std::string()> hint, std::string language) {
+  listeners_.On(element, "pointermove", [this, element, hint, language](const val& event) {
     if (!FromMouse(event)) {
       return;
     }
     if (!over_.strictlyEquals(element)) {
       over_ = element;
       hint_ = hint;
+      language_ = language;
       done_ = false;
     }
     x_ = event["clientX"].as<double>();
@@ -52,6 +53,7 @@ void Hints::Watch(const val& element, std::function<std::string()> hint) {
 void Hints::Show() {
   done_ = true;
   box_.set("textContent", Text(hint_()));
+  SetLanguage(box_, language_);
   SetProperty(box_, "--pointer-x", static_cast<int>(x_));
   SetProperty(box_, "--pointer-y", static_cast<int>(y_ + BelowPointer));
   box_.set("hidden", val(false));

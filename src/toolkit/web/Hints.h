@@ -14,8 +14,9 @@ class Hints {
  public:
   explicit Hints(const val& client);
 
-  // The control's hint text is asked for each time its hint shows.
-  void Watch(const val& element, std::function<std::string()> hint);
+  // The control's hint text is asked for each time its hint shows; its language is the
+  // control's own where it has one, else the page's.
+  void Watch(const val& element, std::function<std::string()> hint, std::string language);
 
  private:
   void Show();
@@ -24,6 +25,7 @@ class Hints {
   val box_;
   val over_ = val::null();
   std::function<std::string()> hint_;
+  std::string language_;
   double x_ = 0;
   double y_ = 0;
   // Once shown or dismissed, a control's hint waits for the mouse to come back.

@@ -11,6 +11,7 @@ Label::Label(const val& client, const toolkit::ControlDescription& description)
       description_(web::Element("span", "description")),
       hint_(description.hint) {
   SetCaption(description.text);
+  SetLanguage(element_, description.language);
   description_.set("hidden", val(true));
   description_.set("id", val(description.name + "-description"));
   if (description.kind == toolkit::ControlKind::Link) {

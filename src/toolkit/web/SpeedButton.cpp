@@ -1,5 +1,9 @@
 #include "toolkit/web/SpeedButton.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "toolkit/Pictures.h"
 #include "toolkit/web/Picture.h"
 
@@ -24,13 +28,15 @@ SpeedButton::SpeedButton(const val& client, const toolkit::ControlDescription& d
                          Group& group)
     : button_(web::Element("button", "control flag")),
       picture_(val::null()),
+      name_(web::Element("span", "description")),
       description_(web::Element("span", "description")),
       hint_(description.hint),
       group_(group),
       faceWidth_(description.width),
-      faceHeight_(description.height),
       down_(description.down),
-      click_(description.handler) {
+      click_(description.handler),
+      resized_([this](const val& entries) { Measure(entries); }),
+      resizeObserver_(val::global("ResizeObserver").new_(resized_.Function())) {
   const toolkit::Picture& picture = toolkit::StoredPicture(description.picture);
   pictureWidth_ = picture.width;
   pictureHeight_ = picture.height;
@@ -41,12 +47,21 @@ SpeedButton::SpeedButton(const val& client, const toolkit::ControlDescription& d
   SetProperty(button_, "--bevel", toolkit::BevelWidth);
   SetProperty(button_, "--picture-width", pictureWidth_);
   SetProperty(button_, "--picture-height", pictureHeight_);
+  // Told after every layout that changes the face's size in device pixels (a new size or
+  // arrangement, a zoom, another screen), before the frame is painted.
+  val options = val::object();
+  options.set("box", val("device-pixel-content-box"));
+  resizeObserver_.call<void>("observe", button_, options);
   button_["style"].call<void>("setProperty", val("--checker"), CheckerImage());
+  name_.set("hidden", val(true));
+  name_.set("id", val(description.name + "-name"));
+  SetLanguage(name_, description.language);
+  button_.call<void>("setAttribute", val("aria-labelledby"), name_["id"]);
   description_.set("hidden", val(true));
   description_.set("id", val(description.name + "-description"));
   button_.call<void>("setAttribute", val("aria-describedby"), description_["id"]);
   button_.call<void>("append", picture_);
-  client.call<void>("append", button_, description_);
+  client.call<void>("append", button_, name_, description_);
   group_.push_back(this);
   ShowLook();
 
@@ -79,7 +94,7 @@ SpeedButton::SpeedButton(const val& client, const toolkit::ControlDescription& d
 }
 
 void SpeedButton::Describe(std::string_view name, std::string_view description) {
-  button_.call<void>("setAttribute", val("aria-label"), Text(name));
+  name_.set("textContent", Text(name));
   description_.set("textContent", Text(description));
 }
 
@@ -109,10 +124,37 @@ void SpeedButton::ShowLook() {
   const val classes = button_["classList"];
   classes.call<void>("toggle", val("sunken"), val(look.sunken));
   classes.call<void>("toggle", val("checkered"), val(look.checkered));
+  PlacePicture();
+}
+
+void SpeedButton::Measure(const val& entries) {
+  // From the CSS size: an emulated device pixel ratio leaves the device pixel box at CSS pixels.
+  const val pageRatio = Window()["devicePixelRatio"];
+  const double ratio = pageRatio.as<double>();
+  const val size = entries[0]["contentBoxSize"][0];
+  deviceWidth_ = static_cast<int>(std::lround(size["inlineSize"].as<double>() * ratio));
+  deviceHeight_ = static_cast<int>(std::lround(size["blockSize"].as<double>() * ratio));
+  // A design pixel of the face, rounded to whole device pixels.
+  line_ =
+      std::max(1, static_cast<int>(std::lround(static_cast<double>(deviceWidth_) / faceWidth_)));
+  factor_ = toolkit::PictureFactor(deviceWidth_, deviceHeight_, pictureWidth_, pictureHeight_,
+                                   toolkit::BevelWidth * line_);
+  // The page writes the number itself: a decimal conversion here would cost the module its own.
+  button_["style"].call<void>("setProperty", val("--device-pixels"), pageRatio);
+  SetProperty(button_, "--line", line_);
+  SetProperty(button_, "--factor", factor_);
+  PlacePicture();
+}
+
+void SpeedButton::PlacePicture() {
+  if (!shown_) {
+    return;
+  }
   const toolkit::Offset origin =
-      toolkit::PictureOrigin(faceWidth_, faceHeight_, pictureWidth_, pictureHeight_, look);
-  SetProperty(picture_, "--x", origin.x - toolkit::BevelWidth);
-  SetProperty(picture_, "--y", origin.y - toolkit::BevelWidth);
+      toolkit::PictureOrigin(deviceWidth_, deviceHeight_, factor_ * pictureWidth_,
+                             factor_ * pictureHeight_, *shown_, line_);
+  SetProperty(picture_, "--x", origin.x);
+  SetProperty(picture_, "--y", origin.y);
 }
 
 }  // namespace web

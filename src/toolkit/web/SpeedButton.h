@@ -28,17 +28,29 @@ class SpeedButton final : public toolkit::TSpeedButton {
   void Click();
   void SetDown(bool down);
   void ShowLook();
+  // The face as the screen shows it, in device pixels: its bevel's lines a whole number of device
+  // pixels wide, the picture enlarged by a whole number of them, as the desktop draws it.
+  void Measure(const val& entries);
+  // Puts the picture where the look and the face's size place it.
+  void PlacePicture();
 
   val button_;
   val picture_;
+  // The button's name and description, read by screen readers from hidden elements: the name in
+  // its own language, the description in the page's.
+  val name_;
   val description_;
   std::string hint_;
   Group& group_;
-  // The face and the picture, in the design's pixels.
+  // The face's width and the picture, in the design's pixels.
   int faceWidth_ = 0;
-  int faceHeight_ = 0;
   int pictureWidth_ = 0;
   int pictureHeight_ = 0;
+  // The face in device pixels, its bevel's line width and the picture's factor in them.
+  int deviceWidth_ = 0;
+  int deviceHeight_ = 0;
+  int line_ = 1;
+  int factor_ = 1;
   bool down_ = false;
   // Held by the pointer, and the pointer over the button.
   bool held_ = false;
@@ -46,6 +58,8 @@ class SpeedButton final : public toolkit::TSpeedButton {
   std::optional<toolkit::FaceLook> shown_{};
   toolkit::Handler click_;
   Listeners listeners_;
+  Callback resized_;
+  val resizeObserver_;
 };
 
 }  // namespace web

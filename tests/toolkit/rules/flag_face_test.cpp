@@ -38,6 +38,14 @@ TEST_P(FlagFaceLookTest, SinksChecksAndShiftsThePicture) {
 INSTANTIATE_TEST_SUITE_P(Face, FlagFaceLookTest, ::testing::ValuesIn(LookCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FlagFaceTest, AFaceOfWiderLinesShiftsThePictureByALine) {
+  // The design's face at three pixels per design pixel, the picture tripled.
+  EXPECT_EQ(toolkit::PictureOrigin(120, 90, 96, 60, toolkit::LookOf(true, false), 3),
+            (toolkit::Offset{15, 18}));
+  EXPECT_EQ(toolkit::PictureOrigin(120, 90, 96, 60, toolkit::LookOf(false, false), 3),
+            (toolkit::Offset{12, 15}));
+}
+
 TEST(FlagFaceTest, CheckerAlternatesHighlightAndFaceFromTheTopLeft) {
   constexpr toolkit::Argb Face = 0xFFD4D0C8;
   constexpr toolkit::Argb Highlight = 0xFFFFFFFF;
@@ -71,6 +79,7 @@ struct FactorCase {
   int faceWidth;
   int faceHeight;
   int factor;
+  int bevel = toolkit::BevelWidth;
 };
 
 // The 32 x 20 flags on the 40 x 30 button of the design, scaled with the text height.
@@ -82,13 +91,17 @@ const FactorCase FactorCases[] = {
     {"TooShortForThree", 124, 63, 2},
     {"Tripled", 124, 93, 3},
     {"SmallerThanThePicture", 20, 12, 1},
+    // Faces whose bevel lines are three pixels wide.
+    {"TripledWithItsBevel", 120, 90, 3, 6},
+    {"ThickBevelLeavesTwo", 105, 79, 2, 6},
 };
 
 class PictureFactorTest : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(PictureFactorTest, IsTheLargestWholeFactorThatFitsInsideTheBevel) {
-  EXPECT_EQ(toolkit::PictureFactor(GetParam().faceWidth, GetParam().faceHeight, 32, 20),
-            GetParam().factor);
+  EXPECT_EQ(
+      toolkit::PictureFactor(GetParam().faceWidth, GetParam().faceHeight, 32, 20, GetParam().bevel),
+      GetParam().factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Face, PictureFactorTest, ::testing::ValuesIn(FactorCases),
