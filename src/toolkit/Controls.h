@@ -3,6 +3,12 @@
 // The window toolkit as the window unit sees it, whatever system draws it: the application, a
 // form built from a plain table of control descriptions, and the three kinds of control the form
 // holds. Every text crossing this interface is UTF-8.
+//
+// Every toolkit keeps the rules written here. Where a rule is written once for all of them, the
+// header in src/toolkit/ that holds it is named; the rest each toolkit writes itself. The tests
+// named prove the rules: the contract suite (tests/toolkit/contract/) runs the same tests on Qt
+// and on Win32; the web page is tested in headless Chromium by tests/web/; the shared headers by
+// tests/toolkit/rules/.
 
 #include <exception>
 #include <functional>
@@ -23,7 +29,15 @@ class TControl {
   virtual void Describe(std::string_view /*name*/, std::string_view /*description*/) {}
 };
 
-// A single-line edit box with the classic contract of its modified flag and change notification.
+// A single-line edit box with the classic contract of its modified flag and change notification
+// (ChangeTracker.h; contract EditTest, ProgramWriteTest and UserChangeTest).
+//
+// A pasted or dropped text goes in as its first line: everything before its first "\n", "\r\n"
+// or "\r" (SingleLine.h, which the Qt and web boxes use; the Win32 box is the system's own
+// single-line edit control). Tested by FirstLineTest in tests/toolkit/rules/single_line_test.cpp,
+// the rows PasteOfLines, ShiftInsertOfLines, ContextMenuPasteOfLines and DropOfLines of
+// EditUserChangeTest in tests/toolkit/qt/edit_test.cpp and tests/web/edit_test.py; not yet on
+// Win32.
 class TEdit : public TControl {
  public:
   virtual std::string Text() const = 0;
@@ -36,8 +50,10 @@ class TEdit : public TControl {
   virtual bool Modified() const = 0;
 };
 
-// A label sized to its caption on one line; a link label is the same in navy, underlined, under a
-// hand cursor.
+// A label sized to its caption on one line; a link label is the same in navy (ClassicColours.h),
+// underlined, under a hand cursor. A left press and release on it runs its click handler once; a
+// double click runs it once too, and a release outside it or the right button runs nothing
+// (contract LinkGestureTest: LeftClick, DoubleClickIsOne, ReleasedOutside, RightClick).
 class TLabel : public TControl {
  public:
   virtual std::string Caption() const = 0;
@@ -52,7 +68,22 @@ class TLabel : public TControl {
 // down, whatever reaches the buttons (mouse, touch, assistive tools). Worked with the left mouse
 // button (or a tap) only; never takes the keyboard focus. A press of the button that is up puts it
 // down, the others of its group up, and runs its click handler; the program cannot set a button
-// down itself.
+// down itself. Each toolkit writes the group itself. Contract GroupTest, row by row:
+// - a left click on the button already down leaves it down and runs its handler again
+//   (LeftClickOnTheButtonDown, BothButtonsOfOneGroupInTurn);
+// - a double click is two clicks and runs the handler twice (DoubleClickIsTwoClicks);
+// - a release outside the button, or the right or middle button, does nothing (ReleasedOutside,
+//   RightClick, MiddleClick);
+// - the handler runs with the button already down, the other group left as it was.
+// A held button follows the mouse: sunken while the pointer is over it, raised once it leaves,
+// sunken again when it comes back; the release decides. Its face is drawn by the rule of
+// FlagFace.h (FlagFaceTest, tests/toolkit/rules/). Following the mouse is not yet in the
+// contract: SpeedButtonTest.HeldButtonFollowsTheMouse (tests/toolkit/qt/),
+// SpeedButtonTest.MovingOutAndBackInWhileHeldLeavesExactlyTheClickedButtonDown and
+// AHeldButtonLooksPressedInsideAndRaisedOutside (tests/toolkit/win32/), and
+// test_held_the_face_sinks_and_rises_as_the_pointer_goes (tests/web/flags_test.py).
+// Clicks on the buttons leave the keyboard focus where it was (contract
+// FocusTest.ClicksOnTheButtonsAndTheLinkLeaveTheFocusWhereItWas).
 class TSpeedButton : public TControl {
  public:
   virtual bool Down() const = 0;
@@ -78,9 +109,15 @@ struct ControlDescription {
   // Links: the whole URL their click handler opens, for toolkits whose links are real links that
   // a user can also copy or open elsewhere.
   std::string url{};
-  // Shown over the control after the mouse rests on it; empty for none.
+  // Shown over the control after the mouse rests on it for HintPause (500 ms) and hidden after
+  // HintHidePause (2500 ms), or at once on any key, mouse button or change of the active window
+  // (HintTimings.h); empty for none. Not yet in the contract: tested by
+  // LabelTest.HintsShowAfterHalfASecondForTwoAndAHalf (tests/toolkit/win32/), by
+  // tests/web/hints_test.py, and on Qt only the key hiding it
+  // (LanguageTest.TheLinkHintFollowsTheLanguageAndAKeyHidesIt, tests/window/).
   std::string hint{};
-  // Edit boxes: the place in the tab order, from 0; the other kinds are never visited.
+  // Edit boxes: the place in the tab order, from 0; the other kinds are never visited (see TForm
+  // for the focus).
   int tabOrder = -1;
   // Buttons: the exclusive group, and whether this one starts down (which runs no handler).
   int groupIndex = 0;
@@ -140,6 +177,23 @@ inline int ClientHeight(const FormDescription& form) {
 
 // A form built from its description; its controls are found by their names. The references
 // Edit(), Label() and SpeedButton() return live as long as the form.
+//
+// The keyboard focus goes to edit boxes only:
+// - when the form shows, the first field of the tab order has the focus, its text selected
+//   (contract FocusTest.TheFirstFieldOfTheTabOrderStartsWithTheFocusAndItsTextSelected);
+// - Tab visits the fields in their tab order (TabOrder() of FormLayout.h; TabOrderTest in
+//   tests/toolkit/rules/), Shift+Tab the other way, both wrapping round from the last field to
+//   the first; a field entered by the keyboard has its whole text selected (contract
+//   TabTest.VisitsTheEditBoxesInTheirTabOrderAndWrapsSelectingEachText). The wrap is written by
+//   each toolkit (Qt's focus chain, win32/Form.cpp, web/Form.cpp);
+// - a click into a field only places the caret, selecting nothing. Not yet in the contract:
+//   EditTest.MouseEntryOnlyPlacesTheCaret (tests/toolkit/qt/),
+//   FocusTest.AClickIntoAFieldOnlyPlacesTheCaret (tests/toolkit/win32/),
+//   test_a_click_into_a_field_places_the_caret (tests/web/focus_test.py);
+// - when the window is activated again, the focus comes back to the field that had it. Not yet in
+//   the contract: StartupTest.FocusReturnsToItsFieldWhenTheWindowIsActiveAgain (tests/window/,
+//   Qt) and FocusTest.ComesBackToItsFieldWhenTheWindowIsActivatedAgain (tests/toolkit/win32/); none
+//   on the web yet.
 class TForm {
  public:
   virtual ~TForm() = default;
@@ -168,8 +222,9 @@ class TApplication {
   // The central error report of an exception that ended an event handler: once the event being
   // processed has finished, a stop box with the title as caption shows the exception's message
   // followed by a period. One box shows at a time: reports that arrive while one shows wait
-  // their turn and show, in order, after it is closed. The caller has already loaded the
-  // floating-point setting again.
+  // their turn and show, in order, after it is closed (ErrorQueue.h; ErrorQueueTest in
+  // tests/toolkit/rules/, contract ApplicationTest.ErrorBoxesShowOneAtATimeInTheOrderOfTheReports).
+  // The caller has already loaded the floating-point setting again.
   virtual void HandleException(const std::exception& exception) = 0;
   // Asks the system to open a whole URL, scheme included, in the user's browser, the main form
   // as owner. The outcome is ignored.
