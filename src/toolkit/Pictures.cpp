@@ -4,9 +4,9 @@
 #include <string>
 
 // The pictures' own files, compiled in as they are.
-#include "flag_en.xpm"
-#include "flag_fr.xpm"
-#include "mainicon.xpm"
+#include "pictures/flag_en.xpm"
+#include "pictures/flag_fr.xpm"
+#include "pictures/mainicon.xpm"
 
 namespace toolkit {
 
