@@ -2,7 +2,8 @@
 # Builds the web page with Debian's emscripten into build-web/ (the web preset): the page's
 # folder build-web/page/ (to serve) and the single file build-web/Sightmere.html (to open from
 # disk). Installs what is missing when run as root. SIGHTMERE_WERROR=ON makes warnings errors;
-# CMAKE_BUILD_PARALLEL_LEVEL lowers the parallelism (default: every core).
+# SIGHTMERE_BENCH=ON also builds the bare pages of bench/web/figures.py; CMAKE_BUILD_PARALLEL_LEVEL
+# lowers the parallelism (default: every core).
 set -euo pipefail
 SIGHTMERE_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$SIGHTMERE_ROOT/scripts/lib/packages.sh"
@@ -11,7 +12,8 @@ ensure_packages $SIGHTMERE_WEB_PACKAGES
 # emscripten's tools find their node modules (acorn) there, whichever node runs them.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-configure_and_build web -DSIGHTMERE_WERROR="${SIGHTMERE_WERROR:-OFF}"
+configure_and_build web -DSIGHTMERE_WERROR="${SIGHTMERE_WERROR:-OFF}" \
+  -DSIGHTMERE_BENCH="${SIGHTMERE_BENCH:-OFF}"
 
 cat <<MESSAGE
 

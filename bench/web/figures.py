@@ -5,7 +5,7 @@ module as the page does (build-web/bench/bare-preloaded/); and one keystroke's c
 keystrokes in all five fields, with Chromium's processor throttled 4x as on a slow phone,
 against a 60 Hz frame: over the first keystrokes after start-up, while the browser still runs
 the page's code cold, and over keystrokes after some typing. Prints the table the README shows.
-Usage: python3 bench/web/figures.py [RUNS]"""
+Usage: python3 bench/web/figures.py [RUNS] (after SIGHTMERE_BENCH=ON bash scripts/web.sh)"""
 import functools
 import gzip
 import http.server
