@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib/packages.sh"
 ensure_packages xdotool netpbm python3
-tool="$root/build/test/tests/window/window_screenshots"
+tool="$root/build/test/tests/window/qt/window_screenshots"
 QT_QPA_PLATFORM=offscreen "$tool" "$root/docs"
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 "$tool" "$root/docs" -2x
 for shot in 1:window-wayland 2:window-wayland-2x; do

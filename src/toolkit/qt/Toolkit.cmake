@@ -28,7 +28,7 @@ function(sightmere_toolkit_release)
   include(${PROJECT_SOURCE_DIR}/cmake/Packaging.cmake)
 endfunction()
 
-set(SIGHTMERE_TOOLKIT_TEST_FOLDERS support toolkit/qt window main)
+set(SIGHTMERE_TOOLKIT_TEST_FOLDERS support/qt toolkit/qt window/qt main)
 
 # On Qt's offscreen platform test by test, then whole on X11 and on Wayland.
 function(sightmere_toolkit_contract_user target)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "support/named_rows.h"
-#include "support/show_active.h"
+#include "support/qt/show_active.h"
 #include "toolkit/qt/Edit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "support/show_active.h"
+#include "support/qt/show_active.h"
 #include "toolkit/qt/Label.h"
 
 namespace {

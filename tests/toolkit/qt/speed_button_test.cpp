@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "support/named_rows.h"
-#include "support/show_active.h"
+#include "support/qt/show_active.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/qt/SpeedButton.h"
 

@@ -15,8 +15,8 @@
 #include <memory>
 #include <utility>
 
-#include "support/show_active.h"
-#include "support/url_recorder.h"
+#include "support/qt/show_active.h"
+#include "support/qt/url_recorder.h"
 #include "toolkit/contract/user.h"
 #include "toolkit/qt/Text.h"
 

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "calc/calc.h"
-#include "support/show_active.h"
+#include "support/qt/show_active.h"
 #include "toolkit/qt/Application.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "accessibility_cases.h"
+#include "window/accessibility_cases.h"
 #include "window_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "support/url_recorder.h"
+#include "support/qt/url_recorder.h"
 
 #include <QDesktopServices>
 

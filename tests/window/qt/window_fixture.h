@@ -7,14 +7,14 @@
 #include <memory>
 #include <ostream>
 
-#include "coupling_cases.h"
-#include "support/url_recorder.h"
+#include "support/qt/url_recorder.h"
 #include "toolkit/qt/Edit.h"
 #include "toolkit/qt/ErrorReport.h"
 #include "toolkit/qt/Form.h"
 #include "toolkit/qt/Label.h"
 #include "toolkit/qt/SpeedButton.h"
 #include "window/Visibilite.h"
+#include "window/coupling_cases.h"
 
 // Readable failure messages for field texts.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "support/floating_point_probe.h"
-#include "support/show_active.h"
+#include "support/qt/show_active.h"
 #include "toolkit/qt/Application.h"
 #include "window/ApplicationSetup.h"
 #include "window_fixture.h"

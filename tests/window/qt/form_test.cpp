@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/show_active.h"
+#include "support/qt/show_active.h"
 #include "toolkit/qt/Form.h"
 #include "window/VisibiliteForm.h"
 

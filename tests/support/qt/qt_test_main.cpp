@@ -3,14 +3,12 @@
 #include <cstdlib>
 
 #include "toolkit/qt/Application.h"
-#include "window/ApplicationSetup.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Tests need no display.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   qt::Application application;
-  SetUpApplication(application);
   const int failed = RUN_ALL_TESTS();
   // A filter that selects nothing would otherwise pass without checking anything.
   if (!GTEST_FLAG_GET(list_tests) && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {

@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <QUrl>
 
-#include "coupling_cases.h"
+#include "window/coupling_cases.h"
 #include "window_fixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "coupling_cases.h"
-#include "scenario_runner.h"
 #include "support/floating_point_probe.h"
+#include "window/coupling_cases.h"
+#include "window/scenario_runner.h"
 #include "window_fixture.h"
 
 namespace {
