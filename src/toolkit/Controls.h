@@ -80,7 +80,7 @@ class TLabel : public TControl {
 // FlagFace.h (FlagFaceTest, tests/toolkit/rules/). Following the mouse is not yet in the
 // contract: SpeedButtonTest.HeldButtonFollowsTheMouse (tests/toolkit/qt/),
 // SpeedButtonTest.MovingOutAndBackInWhileHeldLeavesExactlyTheClickedButtonDown and
-// AHeldButtonLooksPressedInsideAndRaisedOutside (tests/toolkit/win32/), and
+// AHeldButtonLooksPressedInsideAndRaisedOutside (tests/window/win32/controls/), and
 // test_held_the_face_sinks_and_rises_as_the_pointer_goes (tests/web/flags_test.py).
 // Clicks on the buttons leave the keyboard focus where it was (contract
 // FocusTest.ClicksOnTheButtonsAndTheLinkLeaveTheFocusWhereItWas).
@@ -112,9 +112,9 @@ struct ControlDescription {
   // Shown over the control after the mouse rests on it for HintPause (500 ms) and hidden after
   // HintHidePause (2500 ms), or at once on any key, mouse button or change of the active window
   // (HintTimings.h); empty for none. Not yet in the contract: tested by
-  // LabelTest.HintsShowAfterHalfASecondForTwoAndAHalf (tests/toolkit/win32/), by
+  // LabelTest.HintsShowAfterHalfASecondForTwoAndAHalf (tests/window/win32/controls/), by
   // tests/web/hints_test.py, and on Qt only the key hiding it
-  // (LanguageTest.TheLinkHintFollowsTheLanguageAndAKeyHidesIt, tests/window/).
+  // (LanguageTest.TheLinkHintFollowsTheLanguageAndAKeyHidesIt, tests/window/qt/).
   std::string hint{};
   // Edit boxes: the place in the tab order, from 0; the other kinds are never visited (see TForm
   // for the focus).
@@ -188,12 +188,12 @@ inline int ClientHeight(const FormDescription& form) {
 //   each toolkit (Qt's focus chain, win32/Form.cpp, web/Form.cpp);
 // - a click into a field only places the caret, selecting nothing. Not yet in the contract:
 //   EditTest.MouseEntryOnlyPlacesTheCaret (tests/toolkit/qt/),
-//   FocusTest.AClickIntoAFieldOnlyPlacesTheCaret (tests/toolkit/win32/),
+//   FocusTest.AClickIntoAFieldOnlyPlacesTheCaret (tests/window/win32/controls/),
 //   test_a_click_into_a_field_places_the_caret (tests/web/focus_test.py);
 // - when the window is activated again, the focus comes back to the field that had it. Not yet in
-//   the contract: StartupTest.FocusReturnsToItsFieldWhenTheWindowIsActiveAgain (tests/window/,
-//   Qt) and FocusTest.ComesBackToItsFieldWhenTheWindowIsActivatedAgain (tests/toolkit/win32/); none
-//   on the web yet.
+//   the contract: StartupTest.FocusReturnsToItsFieldWhenTheWindowIsActiveAgain (tests/window/qt/)
+//   and FocusTest.ComesBackToItsFieldWhenTheWindowIsActivatedAgain
+//   (tests/window/win32/controls/); none on the web yet.
 class TForm {
  public:
   virtual ~TForm() = default;
