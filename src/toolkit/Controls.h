@@ -36,8 +36,8 @@ class TControl {
 // or "\r" (SingleLine.h, which the Qt and web boxes use; the Win32 box is the system's own
 // single-line edit control). Tested by FirstLineTest in tests/toolkit/rules/single_line_test.cpp,
 // the rows PasteOfLines, ShiftInsertOfLines, ContextMenuPasteOfLines and DropOfLines of
-// EditUserChangeTest in tests/toolkit/qt/edit_test.cpp and tests/web/edit_test.py; not yet on
-// Win32.
+// EditUserChangeTest in tests/toolkit/qt/edit_test.cpp, and by tests/web/edit_test.py; not yet
+// on Win32.
 class TEdit : public TControl {
  public:
   virtual std::string Text() const = 0;
@@ -66,9 +66,10 @@ class TLabel : public TControl {
 
 // A picture button of an exclusive group: of the buttons sharing a group index exactly one is
 // down, whatever reaches the buttons (mouse, touch, assistive tools). Worked with the left mouse
-// button (or a tap) only; never takes the keyboard focus. A press of the button that is up puts it
-// down, the others of its group up, and runs its click handler; the program cannot set a button
-// down itself. Each toolkit writes the group itself. Contract GroupTest, row by row:
+// button (or a tap) only; never takes the keyboard focus. A click (a left press, then the release
+// over it) on the button that is up puts it down, the others of its group up, and runs its click
+// handler; the program cannot set a button down itself. Each toolkit writes the group itself.
+// Contract GroupTest, row by row:
 // - a left click on the button already down leaves it down and runs its handler again
 //   (LeftClickOnTheButtonDown, BothButtonsOfOneGroupInTurn);
 // - a double click is two clicks and runs the handler twice (DoubleClickIsTwoClicks);
