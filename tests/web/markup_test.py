@@ -24,6 +24,14 @@ style.textContent = '* { caret-color: transparent !important; }';
 document.head.append(style);
 """
 
+# The body's elements as the HTML gave them, and whether the page holds exactly those later.
+KEEP_ELEMENTS = "window.htmlElements = Array.from(document.body.querySelectorAll('*'));"
+SAME_ELEMENTS = """
+const now = Array.from(document.body.querySelectorAll('*'));
+return [now.length === window.htmlElements.length,
+        now.every((element, i) => element === window.htmlElements[i])];
+"""
+
 
 class HeldModuleHandler(page.QuietHandler):
     """Serves the page; its module's script only once released, or never where failing."""
@@ -103,8 +111,11 @@ class MarkupTest(page.PageTest):
         self.check_window_shows()
         page.SCREENSHOTS.mkdir(parents=True, exist_ok=True)
         self.driver.save_screenshot(str(page.SCREENSHOTS / ("before-module-%s.png" % self.name)))
+        self.driver.execute_script(KEEP_ELEMENTS)
         self.release()
         self.assertEqual(self.focused(), "Altitude1")
+        # The module works on the very elements of the HTML: none added, none replaced.
+        self.assertEqual(self.driver.execute_script(SAME_ELEMENTS), [True, True])
         self.driver.save_screenshot(str(page.SCREENSHOTS / ("after-module-%s.png" % self.name)))
 
     def test_the_module_changes_no_pixel_it_takes_over(self):
