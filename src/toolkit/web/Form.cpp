@@ -16,7 +16,6 @@ Control& Named(const Controls& controls, std::string_view name) {
   }
   return *found->second;
 }
-
 }  // namespace
 
 Form::Form(const toolkit::FormDescription& description)
