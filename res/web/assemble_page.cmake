@@ -1,7 +1,8 @@
 # Writes a page from its template: the style inline, and either the module's script beside it
 # with the manifest and the offline registration (the page folder) or the whole module inline
 # (the single file, which works opened from disk).
-# -D TEMPLATE= STYLE= DESCRIPTION_FILE= OUT= and either SCRIPT_SRC= [PRELOAD=] (the module's
+# The form's markup goes in before the scripts, so the page paints its window with it alone.
+# -D TEMPLATE= STYLE= DESCRIPTION_FILE= [FORM=] OUT= and either SCRIPT_SRC= [PRELOAD=] (the module's
 # WebAssembly file) [REGISTER=], or NAMES= (the module's hashed names) REGISTER=, or
 # SCRIPT_INLINE=
 if(DEFINED NAMES)
@@ -11,6 +12,10 @@ if(DEFINED NAMES)
 endif()
 file(READ "${STYLE}" PAGE_STYLE)
 file(READ "${DESCRIPTION_FILE}" SIGHTMERE_DESCRIPTION)
+set(PAGE_FORM "")
+if(DEFINED FORM)
+  file(READ "${FORM}" PAGE_FORM)
+endif()
 set(PAGE_HEAD "")
 if(DEFINED SCRIPT_INLINE)
   file(READ "${SCRIPT_INLINE}" script)

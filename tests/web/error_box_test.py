@@ -118,7 +118,7 @@ class ErrorBoxSizeTest(page.PageTest):
                     const size = (e) => parseFloat(getComputedStyle(e).fontSize);
                     const box = document.querySelector('dialog.error');
                     const r = box.getBoundingClientRect();
-                    return {narrow: document.querySelector('.form').classList.contains('narrow'),
+                    return {narrow: """ + page.NARROW + """,
                             rect: [r.left, r.top, r.right, r.bottom],
                             screen: [innerWidth, innerHeight],
                             text: size(box.querySelector('.message')),

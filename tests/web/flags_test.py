@@ -85,14 +85,17 @@ PIXEL_SCREENS = {"800 x 600": (800, 600, 1, False), "1280 x 800": (1280, 800, 1,
                  "390 x 844 at 3": (390, 844, 3, True), "360 x 640 at 2": (360, 640, 2, True),
                  "412 x 915 at 2.625": (412, 915, 2.625, True)}
 FACE, HIGHLIGHT, SHADOW, DARK_SHADOW = (212, 208, 200), (255, 255, 255), (128, 128, 128), (64, 64, 64)
-# The picture's pixels as the module has them, transparent ones with no alpha, and the face's and
+# The picture's pixels as the page has them, transparent ones with no alpha, and the face's and
 # the picture's device boxes.
 READ_FLAG = """
-const button = arguments[0], picture = button.querySelector('canvas'), k = devicePixelRatio;
+const button = arguments[0], picture = button.querySelector('.picture'), k = devicePixelRatio;
 const box = (e) => { const r = e.getBoundingClientRect();
                      return [r.left, r.top, r.right, r.bottom].map((v) => Math.round(v * k)); };
-const data = picture.getContext('2d').getImageData(0, 0, picture.width, picture.height).data;
-return {face: box(button), picture: box(picture), width: picture.width, height: picture.height,
+const width = picture.naturalWidth, height = picture.naturalHeight;
+const canvas = new OffscreenCanvas(width, height), context = canvas.getContext('2d');
+context.drawImage(picture, 0, 0);
+const data = context.getImageData(0, 0, width, height).data;
+return {face: box(button), picture: box(picture), width: width, height: height,
         pixels: Array.from(data)};
 """
 

@@ -74,8 +74,7 @@ class FocusRingTest(page.PageTest):
         left, top, _, bottom = self.device_rect(self.element(name))
         unit = self.driver.execute_script(
             "return arguments[0].offsetHeight / arguments[1]", self.element(name),
-            36 if self.driver.execute_script(
-                "return document.querySelector('.form').classList.contains('narrow')") else 21)
+            36 if self.narrow() else 21)
         middle = (top + bottom) // 2
         ring = shot.getpixel((left - round(2 * unit * ratio), middle))
         face = shot.getpixel((left - round(6 * unit * ratio), middle))

@@ -28,6 +28,9 @@ SINGLE_FILE = BUILD / "Sightmere.html"
 SCREENSHOTS = BUILD / "screenshots"
 
 FIELDS = ("Altitude1", "Distance1", "Altitude2", "Distance2", "Distance3")
+# Whether the page lays the form out in its narrow arrangement, as a script's expression.
+NARROW = ("getComputedStyle(document.querySelector('.form'))"
+          ".getPropertyValue('--narrow').trim() === '1'")
 # What one waits for at most; the page answers within a frame, this is only a bound.
 PATIENCE = 10
 
@@ -60,13 +63,15 @@ def chromium():
     return os.environ.get("SIGHTMERE_CHROMIUM") or shutil.which("chromium") or "/usr/bin/chromium"
 
 
-def start_browser(width=800, height=600, mobile=False, ratio=None):
+def start_browser(width=800, height=600, mobile=False, ratio=None, load="normal"):
     """A headless Chromium of that window size; a phone's screen where mobile. Given a device
     pixel ratio, its screen has it as a real one (an emulated one lays the page out in CSS
-    pixels, where a real one lays it out in device pixels)."""
+    pixels, where a real one lays it out in device pixels). A load of "eager" has a visit return
+    once the page's HTML is read, without waiting for its scripts."""
     profile = tempfile.mkdtemp(prefix="sightmere-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = chromium()
+    options.page_load_strategy = load
     # The machine's network is closed: nothing but the page is asked for.
     for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
@@ -144,6 +149,9 @@ class PageTest(unittest.TestCase):
     # Readings of the page.
     def element(self, name):
         return self.driver.find_element(By.ID, name)
+
+    def narrow(self):
+        return self.driver.execute_script("return " + NARROW)
 
     def values(self):
         return tuple(self.element(name).get_property("value") for name in FIELDS)

@@ -13,8 +13,7 @@ class PhoneTest(page.PageTest):
     width, height, mobile = 360, 640, True
 
     def test_everything_shows_without_scrolling_sideways(self):
-        self.assertTrue(self.driver.execute_script(
-            "return document.querySelector('.form').classList.contains('narrow')"))
+        self.assertTrue(self.narrow())
         view = self.driver.execute_script(
             "return [innerWidth, innerHeight, document.documentElement.scrollWidth]")
         self.assertEqual(view[0], 360)
@@ -53,8 +52,7 @@ class WideTest(page.PageTest):
     width, height = 1280, 900
 
     def test_the_design_arrangement_scaled_with_the_text(self):
-        self.assertFalse(self.driver.execute_script(
-            "return document.querySelector('.form').classList.contains('narrow')"))
+        self.assertFalse(self.narrow())
         one = self.element("Altitude1").rect
         other = self.element("Altitude2").rect
         self.assertEqual(one["y"], other["y"])

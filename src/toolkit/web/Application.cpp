@@ -22,7 +22,6 @@ std::unique_ptr<toolkit::TForm> Application::CreateForm(
   auto form = std::make_unique<Form>(description);
   if (mainForm_ == nullptr) {
     mainForm_ = form.get();
-    mainForm_->Hold(errorBox_.Element());
   }
   return form;
 }

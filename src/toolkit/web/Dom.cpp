@@ -3,6 +3,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 
+#include <stdexcept>
 #include <string>
 
 EMSCRIPTEN_BINDINGS(sightmere_dom) {
@@ -78,9 +79,11 @@ void Timer::Stop() {
 val Document() { return val::global("document"); }
 val Window() { return val::global("window"); }
 
-val Element(const char* tag, const char* className) {
-  val element = Document().call<val>("createElement", val(tag));
-  element.set("className", val(className));
+val ById(const std::string& id) {
+  val element = Document().call<val>("getElementById", val(id));
+  if (element.isNull()) {
+    throw std::out_of_range("the page has no element " + id);
+  }
   return element;
 }
 

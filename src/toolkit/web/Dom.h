@@ -55,7 +55,8 @@ class Timer {
 
 val Document();
 val Window();
-val Element(const char* tag, const char* className);
+// The page's element of that name, which its markup holds (toolkit/web/Markup.h).
+val ById(const std::string& id);
 val Text(std::string_view text);
 // Reads an input's value into text, reusing its storage.
 void ReadValue(const val& input, std::string& text);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "toolkit/SingleLine.h"
+#include "toolkit/web/Markup.h"
 
 namespace web {
 
@@ -13,23 +14,14 @@ const val& ValueKey() {
 }
 }  // namespace
 
-Edit::Edit(const val& client, const toolkit::ControlDescription& description)
-    : input_(web::Element("input", "control edit")),
-      description_(web::Element("span", "description")),
-      text_(description.text),
+Edit::Edit(const toolkit::ControlDescription& description)
+    : input_(ById(description.name)),
+      description_(ById(DescriptionId(description.name))),
       tracker_(description.text) {
-  input_.set("type", val("text"));
-  input_.set("value", web::Text(description.text));
-  // Any text can be typed: no correction, completion or capitals of the browser's, and nothing
-  // kept between visits.
-  for (const char* attribute : {"autocomplete", "autocorrect", "autocapitalize"}) {
-    input_.call<void>("setAttribute", val(attribute), val("off"));
-  }
-  input_.set("spellcheck", val(false));
-  description_.set("hidden", val(true));
-  description_.set("id", val(description.name + "-description"));
-  input_.call<void>("setAttribute", val("aria-describedby"), description_["id"]);
-  client.call<void>("append", input_, description_);
+  // What was typed before the module ran stays in the box, to be taken in by CatchUp.
+  ReadValue(input_, text_);
+  focused_ = input_.strictlyEquals(Document()["activeElement"]);
+  input_.call<void>("removeAttribute", val("pattern"));
   tracker_.Bind(description.handler);
   listeners_.On(input_, "input", [this](const val&) {
     ReadValue(input_, text_);
@@ -40,6 +32,9 @@ Edit::Edit(const val& client, const toolkit::ControlDescription& description)
   listeners_.On(input_, "paste", [this](val event) { InsertFirstLine(event, "clipboardData"); });
   listeners_.On(input_, "drop", [this](val event) { InsertFirstLine(event, "dataTransfer"); });
 }
+
+// The tracker compares it with the text the box was built with: an untouched box is no change.
+void Edit::CatchUp() { tracker_.Reported(text_); }
 
 void Edit::SetText(std::string_view text) {
   tracker_.Write(text, [this, text] {

@@ -10,8 +10,8 @@ namespace web {
 // program write, feed the shared modified-flag rules.
 class Edit final : public toolkit::TEdit {
  public:
-  // Built inside the form's client element.
-  Edit(const val& client, const toolkit::ControlDescription& description);
+  // Takes over the page's box of the control's name.
+  explicit Edit(const toolkit::ControlDescription& description);
 
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override;
@@ -19,6 +19,9 @@ class Edit final : public toolkit::TEdit {
   void Describe(std::string_view name, std::string_view description) override;
 
   const val& Element() const { return input_; }
+  // A text typed before the module ran is taken in as one change of the box, its caret and
+  // selection left as they are.
+  void CatchUp();
 
  private:
   // A pasted or dropped text goes in by its first line only, as the browser's own edit, which

@@ -9,7 +9,8 @@ namespace web {
 
 // The error box: a modal <dialog>, an alert named by its caption whose text is the message, with
 // a stop sign and an OK button that keeps the focus while it shows; the page behind is inert.
-// Closing it gives the focus back to the field that had it. The main form holds it.
+// Closing it gives the focus back to the field that had it. The page's markup holds it, in the
+// main form.
 class ErrorBox {
  public:
   explicit ErrorBox(std::function<void()> closed);
@@ -17,7 +18,6 @@ class ErrorBox {
   void SetCaption(std::string_view caption);
   void SetLanguage(std::string_view language) { web::SetLanguage(text_, language); }
   bool Showing() const { return dialog_["open"].as<bool>(); }
-  const val& Element() const { return dialog_; }
   void Show(const std::string& text);
 
  private:

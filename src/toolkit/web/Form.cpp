@@ -1,10 +1,8 @@
 #include "toolkit/web/Form.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
-#include "toolkit/ClassicColours.h"
 #include "toolkit/FormLayout.h"
 
 namespace web {
@@ -18,70 +16,19 @@ Control& Named(const Controls& controls, std::string_view name) {
   }
   return *found->second;
 }
-
-// Design pixels, which the page turns into its own at the scale of the text.
-void SetPlace(const val& element, const char* prefix, int left, int top, int width, int height) {
-  const std::string p(prefix);
-  SetProperty(element, (p + "left").c_str(), left);
-  SetProperty(element, (p + "top").c_str(), top);
-  SetProperty(element, (p + "width").c_str(), width);
-  SetProperty(element, (p + "height").c_str(), height);
-}
 }  // namespace
 
 Form::Form(const toolkit::FormDescription& description)
-    : root_(Element("main", "form")), client_(Element("div", "client")), hints_(client_) {
+    : client_(Document().call<val>("querySelector", val(".form .client"))) {
   Document().set("title", Text(description.caption));
-  root_.set("hidden", val(true));
-  // The page's heading names the program as the title bar does, for screen readers only: the
-  // window has no title bar on the page.
-  val heading = Element("h1", "heading");
-  heading.set("textContent", Text(description.caption));
-  root_.call<void>("append", heading);
-  SetProperty(root_, "--client-width", toolkit::ClientWidth(description));
-  SetProperty(root_, "--client-height", toolkit::ClientHeight(description));
-  SetProperty(root_, "--font", toolkit::FontPixels(description));
-  const toolkit::Rgb link = toolkit::LinkColour;
-  root_["style"].call<void>(
-      "setProperty", val("--link"),
-      val("rgb(" + std::to_string(link.red) + " " + std::to_string(link.green) + " " +
-          std::to_string(link.blue) + ")"));
-  root_.call<void>("append", client_);
-  Document()["body"].call<void>("append", root_);
-
   for (const toolkit::ControlDescription& control : description.controls) {
     Add(control);
   }
   for (const std::size_t index : toolkit::TabOrder(description)) {
-    fields_.push_back(edits_.at(description.controls[index].name)->Element());
+    fields_.push_back(edits_.at(description.controls[index].name).get());
   }
   if (const std::optional<std::size_t> first = toolkit::FirstField(description)) {
-    firstField_ = edits_.at(description.controls[*first].name)->Element();
-  }
-
-  const toolkit::NarrowArrangement& narrow = description.narrow;
-  if (!narrow.places.empty()) {
-    SetProperty(root_, "--narrow-client-width", narrow.width);
-    SetProperty(root_, "--narrow-font", std::abs(narrow.fontHeight));
-    int height = 0;
-    for (const toolkit::ControlPlace& place : narrow.places) {
-      const auto found = elements_.find(place.name);
-      if (found == elements_.end()) {
-        throw std::out_of_range("no such control: " + place.name);
-      }
-      SetPlace(found->second, "--narrow-", place.left, place.top, place.width, place.height);
-      height = std::max(height, place.top + place.height);
-    }
-    SetProperty(root_, "--narrow-client-height", height);
-    // A page narrower than the design's client area takes the narrow arrangement.
-    narrowScreen_ = Window().call<val>(
-        "matchMedia",
-        val("(max-width: " + std::to_string(toolkit::ClientWidth(description)) + "px)"));
-    const auto follow = [this](const val&) {
-      root_["classList"].call<void>("toggle", val("narrow"), narrowScreen_["matches"]);
-    };
-    follow(val::null());
-    listeners_.On(narrowScreen_, "change", follow);
+    firstField_ = edits_.at(description.controls[*first].name).get();
   }
 
   // As on the desktop, only the fields take the focus: a press anywhere else leaves it, and its
@@ -97,51 +44,49 @@ Form::Form(const toolkit::FormDescription& description)
   listeners_.On(client_, "keydown", [this](val event) { Tab(std::move(event)); });
 }
 
-void Form::Hold(const val& box) { root_.call<void>("append", box); }
-
 void Form::Add(const toolkit::ControlDescription& control) {
-  val element = val::null();
-  // Texts and down states are set before the handler is bound, so building runs no handler.
+  // Texts and down states are the markup's, the handler bound once the control is taken over, so
+  // taking over runs no handler.
   switch (control.kind) {
-    case toolkit::ControlKind::Edit: {
-      auto edit = std::make_unique<web::Edit>(client_, control);
-      element = edit->Element();
-      edits_.emplace(control.name, std::move(edit));
+    case toolkit::ControlKind::Edit:
+      edits_.emplace(control.name, std::make_unique<web::Edit>(control));
       break;
-    }
     case toolkit::ControlKind::Label:
     case toolkit::ControlKind::Link: {
-      auto label = std::make_unique<web::Label>(client_, control);
-      element = label->Element();
+      auto label = std::make_unique<web::Label>(control);
       if (!control.hint.empty()) {
         hints_.Watch(
-            element, [label = label.get()] { return label->Hint(); }, control.language);
+            label->Element(), [label = label.get()] { return label->Hint(); }, control.language);
       }
       labels_.emplace(control.name, std::move(label));
       break;
     }
     case toolkit::ControlKind::SpeedButton: {
-      auto button =
-          std::make_unique<web::SpeedButton>(client_, control, groups_[control.groupIndex]);
-      element = button->Element();
+      auto button = std::make_unique<web::SpeedButton>(control, groups_[control.groupIndex]);
       if (!control.hint.empty()) {
         hints_.Watch(
-            element, [button = button.get()] { return button->Hint(); }, control.language);
+            button->Element(), [button = button.get()] { return button->Hint(); },
+            control.language);
       }
       buttons_.emplace(control.name, std::move(button));
       break;
     }
   }
-  element.set("id", val(control.name));
-  SetPlace(element, "--", control.left, control.top, control.width, control.height);
-  elements_.emplace(control.name, element);
 }
 
 void Form::Show() {
-  root_.set("hidden", val(false));
-  if (!firstField_.isNull()) {
-    firstField_.call<void>("focus");
-    firstField_.call<void>("select");
+  for (web::Edit* field : fields_) {
+    field->CatchUp();
+  }
+  // The boxes' texts are the module's from now on (the stylesheet hides none).
+  client_["parentElement"]["classList"].call<void>("add", val("ready"));
+  const val active = Document()["activeElement"];
+  const bool inField = std::any_of(fields_.begin(), fields_.end(), [&active](web::Edit* field) {
+    return field->Element().strictlyEquals(active);
+  });
+  if (!inField && firstField_ != nullptr) {
+    firstField_->Element().call<void>("focus");
+    firstField_->Element().call<void>("select");
   }
 }
 
@@ -154,15 +99,15 @@ void Form::Tab(val event) {
   event.call<void>("preventDefault");
   const val active = Document()["activeElement"];
   std::size_t current = 0;
-  while (current < fields_.size() && !fields_[current].strictlyEquals(active)) {
+  while (current < fields_.size() && !fields_[current]->Element().strictlyEquals(active)) {
     ++current;
   }
   const std::size_t count = fields_.size();
   const std::size_t next = current == count               ? 0
                            : event["shiftKey"].as<bool>() ? (current + count - 1) % count
                                                           : (current + 1) % count;
-  fields_[next].call<void>("focus");
-  fields_[next].call<void>("select");
+  fields_[next]->Element().call<void>("focus");
+  fields_[next]->Element().call<void>("select");
 }
 
 toolkit::TEdit& Form::Edit(std::string_view name) { return Named<web::Edit>(edits_, name); }

@@ -15,8 +15,9 @@
 
 namespace web {
 
-// The form as the page's main content: its controls placed in the design's arrangement, scaled
-// with the text, or in its narrow one on a page narrower than the design.
+// The form as the page's main content, taken over from the page's markup (toolkit/web/Markup.h),
+// which places its controls in the design's arrangement, scaled with the text, or in its narrow
+// one on a page narrower than the design.
 class Form final : public toolkit::TForm {
  public:
   explicit Form(const toolkit::FormDescription& description);
@@ -25,29 +26,24 @@ class Form final : public toolkit::TForm {
   toolkit::TLabel& Label(std::string_view name) override;
   toolkit::TSpeedButton& SpeedButton(std::string_view name) override;
 
-  // Shows the form, the focus in its first field with the whole text selected.
+  // The form runs: what was typed before is taken in, and the focus goes to the first field with
+  // its whole text selected unless the user has put it in a field already.
   void Show();
-  // Takes a box of the application's (the error box) into the form, where it is sized from the
-  // form's unit as the form's controls are; the box's own keys stay its own.
-  void Hold(const val& box);
 
  private:
   void Add(const toolkit::ControlDescription& control);
   // Tab and Shift+Tab go round the fields, selecting the text of the one they enter.
   void Tab(val event);
 
-  val root_;
   val client_;
   Hints hints_;
   std::map<std::string, std::unique_ptr<web::Edit>, std::less<>> edits_;
   std::map<std::string, std::unique_ptr<web::Label>, std::less<>> labels_;
   std::map<std::string, std::unique_ptr<web::SpeedButton>, std::less<>> buttons_;
   std::map<int, SpeedButton::Group> groups_;
-  std::map<std::string, val, std::less<>> elements_;
   // The fields in tab order, and the one that has the focus when the form first shows.
-  std::vector<val> fields_;
-  val firstField_ = val::null();
-  val narrowScreen_ = val::null();
+  std::vector<web::Edit*> fields_;
+  web::Edit* firstField_ = nullptr;
   Listeners listeners_;
 };
 

@@ -1,6 +1,7 @@
 #include "toolkit/web/Hints.h"
 
 #include "toolkit/HintTimings.h"
+#include "toolkit/web/Markup.h"
 
 namespace web {
 
@@ -11,11 +12,8 @@ constexpr double BelowPointer = 20;
 bool FromMouse(const val& event) { return event["pointerType"].as<std::string>() == "mouse"; }
 }  // namespace
 
-Hints::Hints(const val& client)
-    : box_(Element("div", "hint")), showTimer_([this] { Show(); }), hideTimer_([this] { Hide(); }) {
-  box_.call<void>("setAttribute", val("role"), val("tooltip"));
-  box_.set("hidden", val(true));
-  client.call<void>("append", box_);
+Hints::Hints()
+    : box_(ById(HintId)), showTimer_([this] { Show(); }), hideTimer_([this] { Hide(); }) {
   const auto dismiss = [this](const val&) {
     if (!over_.isNull()) {
       done_ = true;

@@ -12,7 +12,8 @@ namespace web {
 // screens, which have no resting pointer, show none.
 class Hints {
  public:
-  explicit Hints(const val& client);
+  // Takes over the page's hint box.
+  Hints();
 
   // The control's hint text is asked for each time its hint shows; its language is the
   // control's own where it has one, else the page's.

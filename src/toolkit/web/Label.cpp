@@ -2,26 +2,15 @@
 
 #include <string>
 
+#include "toolkit/web/Markup.h"
+
 namespace web {
 
-Label::Label(const val& client, const toolkit::ControlDescription& description)
-    : element_(description.kind == toolkit::ControlKind::Link
-                   ? web::Element("a", "control label link")
-                   : web::Element("span", "control label")),
-      description_(web::Element("span", "description")),
+Label::Label(const toolkit::ControlDescription& description)
+    : element_(ById(description.name)),
+      description_(ById(DescriptionId(description.name))),
+      caption_(description.text),
       hint_(description.hint) {
-  SetCaption(description.text);
-  SetLanguage(element_, description.language);
-  description_.set("hidden", val(true));
-  description_.set("id", val(description.name + "-description"));
-  if (description.kind == toolkit::ControlKind::Link) {
-    // The link as the page's own: a new tab that cannot reach back into this one.
-    element_.set("href", web::Text(description.url));
-    element_.set("target", val("_blank"));
-    element_.set("rel", val("noopener"));
-    element_.call<void>("setAttribute", val("aria-describedby"), description_["id"]);
-  }
-  client.call<void>("append", element_, description_);
   if (description.handler) {
     listeners_.On(element_, "click", [handler = description.handler](val event) {
       // The program opens the address; the browser's own following of the link would be a

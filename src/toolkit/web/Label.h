@@ -9,7 +9,8 @@ namespace web {
 // program opens itself when it is clicked.
 class Label final : public toolkit::TLabel {
  public:
-  Label(const val& client, const toolkit::ControlDescription& description);
+  // Takes over the page's label of the control's name.
+  explicit Label(const toolkit::ControlDescription& description);
 
   std::string Caption() const override { return caption_; }
   void SetCaption(std::string_view caption) override;

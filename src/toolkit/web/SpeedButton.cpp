@@ -5,31 +5,15 @@
 #include <string>
 
 #include "toolkit/Pictures.h"
-#include "toolkit/web/Picture.h"
+#include "toolkit/web/Markup.h"
 
 namespace web {
 
-namespace {
-// The classic button face and highlight, of the checker that fills a face that is down.
-constexpr toolkit::Argb ButtonFace = 0xFFD4D0C8;
-constexpr toolkit::Argb Highlight = 0xFFFFFFFF;
-
-// The checker as a picture the page tiles over a face that is down, made once.
-val CheckerImage() {
-  static const val image = [] {
-    const val canvas = PictureCanvas(toolkit::CheckerTile(ButtonFace, Highlight), std::nullopt);
-    return val(std::string("url(") + canvas.call<std::string>("toDataURL") + ")");
-  }();
-  return image;
-}
-}  // namespace
-
-SpeedButton::SpeedButton(const val& client, const toolkit::ControlDescription& description,
-                         Group& group)
-    : button_(web::Element("button", "control flag")),
-      picture_(val::null()),
-      name_(web::Element("span", "description")),
-      description_(web::Element("span", "description")),
+SpeedButton::SpeedButton(const toolkit::ControlDescription& description, Group& group)
+    : button_(ById(description.name)),
+      picture_(button_.call<val>("querySelector", val(".picture"))),
+      name_(ById(NameId(description.name))),
+      description_(ById(DescriptionId(description.name))),
       hint_(description.hint),
       group_(group),
       faceWidth_(description.width),
@@ -40,28 +24,11 @@ SpeedButton::SpeedButton(const val& client, const toolkit::ControlDescription& d
   const toolkit::Picture& picture = toolkit::StoredPicture(description.picture);
   pictureWidth_ = picture.width;
   pictureHeight_ = picture.height;
-  picture_ = PictureCanvas(picture, toolkit::TransparentColour(picture));
-  button_.set("type", val("button"));
-  // Never a tab stop, and a press leaves the focus where it is (the form sees to that).
-  button_.set("tabIndex", val(-1));
-  SetProperty(button_, "--bevel", toolkit::BevelWidth);
-  SetProperty(button_, "--picture-width", pictureWidth_);
-  SetProperty(button_, "--picture-height", pictureHeight_);
   // Told after every layout that changes the face's size in device pixels (a new size or
   // arrangement, a zoom, another screen), before the frame is painted.
   val options = val::object();
   options.set("box", val("device-pixel-content-box"));
   resizeObserver_.call<void>("observe", button_, options);
-  button_["style"].call<void>("setProperty", val("--checker"), CheckerImage());
-  name_.set("hidden", val(true));
-  name_.set("id", val(description.name + "-name"));
-  SetLanguage(name_, description.language);
-  button_.call<void>("setAttribute", val("aria-labelledby"), name_["id"]);
-  description_.set("hidden", val(true));
-  description_.set("id", val(description.name + "-description"));
-  button_.call<void>("setAttribute", val("aria-describedby"), description_["id"]);
-  button_.call<void>("append", picture_);
-  client.call<void>("append", button_, name_, description_);
   group_.push_back(this);
   ShowLook();
 
@@ -143,6 +110,8 @@ void SpeedButton::Measure(const val& entries) {
   button_["style"].call<void>("setProperty", val("--device-pixels"), pageRatio);
   SetProperty(button_, "--line", line_);
   SetProperty(button_, "--factor", factor_);
+  // The stylesheet's drawing of the face before it was measured gives way.
+  button_["classList"].call<void>("add", val("measured"));
   PlacePicture();
 }
 

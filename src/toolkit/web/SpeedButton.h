@@ -16,7 +16,8 @@ class SpeedButton final : public toolkit::TSpeedButton {
   // The buttons of one exclusive group.
   using Group = std::vector<SpeedButton*>;
 
-  SpeedButton(const val& client, const toolkit::ControlDescription& description, Group& group);
+  // Takes over the page's button of the control's name.
+  SpeedButton(const toolkit::ControlDescription& description, Group& group);
 
   bool Down() const override { return down_; }
   std::string Hint() const override { return hint_; }

@@ -1,0 +1,280 @@
+#include "toolkit/web/Markup.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "toolkit/ClassicColours.h"
+#include "toolkit/FlagFace.h"
+#include "toolkit/FormLayout.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/web/Png.h"
+
+namespace web {
+
+namespace {
+// The classic button face and highlight, of the checker that fills a face that is down.
+constexpr toolkit::Argb ButtonFace = 0xFFD4D0C8;
+constexpr toolkit::Argb Highlight = 0xFFFFFFFF;
+
+// The numbers and colours CSS takes from the form, as an element's style attribute.
+class Style {
+ public:
+  Style& Add(std::string_view name, std::string_view value) {
+    text_ += (text_.empty() ? "" : " ") + std::string(name) + ": " + std::string(value) + ";";
+    return *this;
+  }
+  Style& Add(std::string_view name, int value) { return Add(name, std::to_string(value)); }
+  // Design pixels, which the page turns into its own at the scale of the text.
+  Style& Place(std::string_view prefix, int left, int top, int width, int height) {
+    const std::string p(prefix);
+    return Add(p + "left", left)
+        .Add(p + "top", top)
+        .Add(p + "width", width)
+        .Add(p + "height", height);
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// The text as a pattern that matches it alone.
+std::string Literal(std::string_view text) {
+  static constexpr std::string_view Special = "^$\\.*+?()[]{}|/";
+  std::string pattern;
+  for (const char c : text) {
+    if (Special.find(c) != std::string_view::npos) {
+      pattern.push_back('\\');
+    }
+    pattern.push_back(c);
+  }
+  return pattern;
+}
+
+Node Element(const char* tag, const char* className) {
+  return Node{.tag = tag, .attributes = {{"class", className}}};
+}
+
+Node Hidden(const char* tag, const char* className, std::string id) {
+  return Node{.tag = tag,
+              .attributes = {{"class", className}, {"id", std::move(id)}, {"hidden", ""}}};
+}
+
+Node& SetLanguage(Node& node, const std::string& language) {
+  return language.empty() ? node : node.Set("lang", language);
+}
+
+// A control's own element and the hidden ones beside it that give its name and description.
+std::vector<Node> Control(const toolkit::ControlDescription& control, const Style& place) {
+  const std::string description = DescriptionId(control.name);
+  switch (control.kind) {
+    case toolkit::ControlKind::Edit: {
+      Node input = Element("input", "control edit");
+      input.Set("id", control.name).Set("type", "text").Set("value", control.text);
+      // Any text can be typed: no correction, completion or capitals of the browser's, and
+      // nothing kept between visits.
+      for (const char* attribute : {"autocomplete", "autocorrect", "autocapitalize"}) {
+        input.Set(attribute, "off");
+      }
+      input.Set("spellcheck", "false").Set("aria-describedby", description);
+      // Until the module runs, a box whose text is no longer the one it was built with has been
+      // typed into: it no longer matches its pattern, and the stylesheet hides the texts of the
+      // others, which were not computed from it. The module removes the pattern.
+      input.Set("pattern", Literal(control.text));
+      input.Set("style", place.Text());
+      return {std::move(input), Hidden("span", "description", description)};
+    }
+    case toolkit::ControlKind::Label:
+    case toolkit::ControlKind::Link: {
+      const bool link = control.kind == toolkit::ControlKind::Link;
+      Node label = link ? Element("a", "control label link") : Element("span", "control label");
+      label.Set("id", control.name);
+      SetLanguage(label, control.language);
+      if (link) {
+        // The link as the page's own: a new tab that cannot reach back into this one.
+        label.Set("href", control.url).Set("target", "_blank").Set("rel", "noopener");
+        label.Set("aria-describedby", description);
+      }
+      label.Set("style", place.Text());
+      label.text = control.text;
+      return {std::move(label), Hidden("span", "description", description)};
+    }
+    case toolkit::ControlKind::SpeedButton: {
+      const toolkit::Picture& picture = toolkit::StoredPicture(control.picture);
+      const toolkit::FaceLook look = toolkit::LookOf(control.down, false);
+      std::string classes = "control flag";
+      classes += look.sunken ? " sunken" : "";
+      classes += look.checkered ? " checkered" : "";
+      Node button{.tag = "button"};
+      // Never a tab stop, and a press leaves the focus where it is (the form sees to that).
+      button.Set("class", classes).Set("id", control.name).Set("type", "button");
+      button.Set("tabindex", "-1").Set("aria-pressed", control.down ? "true" : "false");
+      button.Set("aria-labelledby", NameId(control.name)).Set("aria-describedby", description);
+      Style style = place;
+      style.Add("--bevel", toolkit::BevelWidth)
+          .Add("--picture-width", picture.width)
+          .Add("--picture-height", picture.height)
+          .Add(
+              "--checker",
+              "url(" + PngAddress(toolkit::CheckerTile(ButtonFace, Highlight), std::nullopt) + ")");
+      button.Set("style", style.Text());
+      Node image = Element("img", "picture");
+      image.Set("src", PngAddress(picture, toolkit::TransparentColour(picture))).Set("alt", "");
+      button.Append(std::move(image));
+      Node name = Hidden("span", "description", NameId(control.name));
+      SetLanguage(name, control.language);
+      return {std::move(button), std::move(name), Hidden("span", "description", description)};
+    }
+  }
+  throw std::logic_error("unknown control kind");
+}
+
+Node ErrorBox(const std::string& caption) {
+  Node dialog = Element("dialog", "error");
+  dialog.Set("id", ErrorBoxId).Set("role", "alertdialog").Set("aria-modal", "true");
+  dialog.Set("aria-labelledby", ErrorCaptionId).Set("aria-describedby", ErrorMessageId);
+  Node title = Element("div", "caption");
+  title.Set("id", ErrorCaptionId).text = caption;
+  Node stop = Element("span", "stop");
+  stop.Set("aria-hidden", "true");
+  Node message = Element("p", "message");
+  message.Set("id", ErrorMessageId);
+  Node body = Element("div", "body");
+  body.Append(std::move(stop)).Append(std::move(message));
+  // A form of method dialog closes the box with its button; Enter on the button does too, and
+  // Escape closes any modal dialog.
+  Node ok = Element("button", "ok");
+  ok.Set("type", "submit").text = "OK";
+  Node buttons = Element("form", "buttons");
+  buttons.Set("method", "dialog").Append(std::move(ok));
+  return dialog.Append(std::move(title)).Append(std::move(body)).Append(std::move(buttons));
+}
+
+void Escape(std::string& out, std::string_view text, bool attribute) {
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += attribute ? "&quot;" : "\"";
+        break;
+      default:
+        out.push_back(c);
+    }
+  }
+}
+
+void Write(std::string& out, const Node& node) {
+  out += "<" + node.tag;
+  for (const auto& [name, value] : node.attributes) {
+    out += " " + name;
+    if (!value.empty()) {
+      out += "=\"";
+      Escape(out, value, true);
+      out += "\"";
+    }
+  }
+  out += ">";
+  // Elements that hold nothing have no end tag.
+  if (node.tag == "input" || node.tag == "img") {
+    return;
+  }
+  if (node.tag == "style") {
+    out += node.text;
+  } else {
+    Escape(out, node.text, false);
+  }
+  for (const Node& child : node.children) {
+    Write(out, child);
+  }
+  out += "</" + node.tag + ">";
+}
+}  // namespace
+
+Node& Node::Set(std::string name, std::string value) {
+  attributes.emplace_back(std::move(name), std::move(value));
+  return *this;
+}
+
+Node& Node::Append(Node child) {
+  children.push_back(std::move(child));
+  return *this;
+}
+
+std::vector<Node> FormMarkup(const toolkit::FormDescription& description) {
+  const toolkit::Rgb link = toolkit::LinkColour;
+  Style style;
+  style.Add("--client-width", toolkit::ClientWidth(description))
+      .Add("--client-height", toolkit::ClientHeight(description))
+      .Add("--font", toolkit::FontPixels(description))
+      .Add("--link", "rgb(" + std::to_string(link.red) + " " + std::to_string(link.green) + " " +
+                         std::to_string(link.blue) + ")");
+
+  // Each control's place in the narrow arrangement, by name.
+  const toolkit::NarrowArrangement& narrow = description.narrow;
+  std::vector<Style> places(description.controls.size());
+  for (std::size_t i = 0; i < description.controls.size(); ++i) {
+    const toolkit::ControlDescription& control = description.controls[i];
+    places[i].Place("--", control.left, control.top, control.width, control.height);
+  }
+  int narrowHeight = 0;
+  for (const toolkit::ControlPlace& place : narrow.places) {
+    std::size_t i = 0;
+    while (i < description.controls.size() && description.controls[i].name != place.name) {
+      ++i;
+    }
+    if (i == description.controls.size()) {
+      throw std::out_of_range("no such control: " + place.name);
+    }
+    places[i].Place("--narrow-", place.left, place.top, place.width, place.height);
+    narrowHeight = std::max(narrowHeight, place.top + place.height);
+  }
+
+  Node root = Element("main", "form");
+  Node client = Element("div", "client");
+  Node hint = Hidden("div", "hint", HintId);
+  hint.Set("role", "tooltip");
+  client.Append(std::move(hint));
+  for (std::size_t i = 0; i < description.controls.size(); ++i) {
+    for (Node& node : Control(description.controls[i], places[i])) {
+      client.Append(std::move(node));
+    }
+  }
+  // The page's heading names the program as the title bar does, for screen readers only: the
+  // window has no title bar on the page.
+  Node heading = Element("h1", "heading");
+  heading.text = description.caption;
+  std::vector<Node> nodes;
+  if (!narrow.places.empty()) {
+    style.Add("--narrow-client-width", narrow.width)
+        .Add("--narrow-font", std::abs(narrow.fontHeight))
+        .Add("--narrow-client-height", narrowHeight);
+    // A page narrower than the design's client area takes the narrow arrangement.
+    Node media{.tag = "style"};
+    media.text = "@media (max-width: " + std::to_string(toolkit::ClientWidth(description)) +
+                 "px) { :root { --narrow: 1; } }";
+    nodes.push_back(std::move(media));
+  }
+  root.Set("style", style.Text());
+  root.Append(std::move(heading)).Append(std::move(client)).Append(ErrorBox(description.caption));
+  nodes.push_back(std::move(root));
+  return nodes;
+}
+
+std::string Html(const std::vector<Node>& nodes) {
+  std::string out;
+  for (const Node& node : nodes) {
+    Write(out, node);
+    out += "\n";
+  }
+  return out;
+}
+
+}  // namespace web

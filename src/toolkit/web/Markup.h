@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "toolkit/Controls.h"
+
+namespace web {
+
+// An element of the page as markup: what the page's HTML holds of the form before the module
+// runs, which the module then takes over element for element.
+struct Node {
+  std::string tag;
+  std::vector<std::pair<std::string, std::string>> attributes{};
+  std::string text{};
+  std::vector<Node> children{};
+
+  Node& Set(std::string name, std::string value);
+  Node& Append(Node child);
+};
+
+// The names of the elements the module finds again: a control's element is named as the control,
+// its hidden name and description after it.
+inline std::string NameId(std::string_view control) { return std::string(control) + "-name"; }
+inline std::string DescriptionId(std::string_view control) {
+  return std::string(control) + "-description";
+}
+inline constexpr const char* HintId = "hint";
+inline constexpr const char* ErrorBoxId = "error-box";
+inline constexpr const char* ErrorCaptionId = "error-caption";
+inline constexpr const char* ErrorMessageId = "error-message";
+
+// The form as the page shows it: its heading, its controls in both arrangements with their texts,
+// pictures and down states, the hint box and the application's error box (closed), and the style
+// that picks the narrow arrangement on a page narrower than the design.
+std::vector<Node> FormMarkup(const toolkit::FormDescription& description);
+
+// The nodes as HTML.
+std::string Html(const std::vector<Node>& nodes);
+
+}  // namespace web
