@@ -20,7 +20,7 @@ row() {
                        what, $(n - 2), unit, $(n - 1), unit, $n; exit }'
 }
 
-# startup PLATFORM [ON_DISPLAY...]: the start-up lines of one platform.
+# startup PLATFORM RUNNER...: the start-up lines of one platform, the benchmark run under RUNNER.
 startup() {
   platform=$1
   shift

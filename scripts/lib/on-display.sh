@@ -56,16 +56,19 @@ case $kind in
     # lets weston-screenshooter take pictures of the output.
     printf '[shell]\npanel-position=none\nanimation=none\nstartup-animation=none\n%s\n' \
       'background-color=0xff3a6ea5' >"$work/weston.ini"
+    width=1200 height=900
     DISPLAY=$display XDG_RUNTIME_DIR=$work/runtime weston --backend=x11-backend.so \
-      --socket=wayland-0 --scale="$scale" --width=1200 --height=900 \
+      --socket=wayland-0 --scale="$scale" --width="$width" --height="$height" \
       --use-pixman --config="$work/weston.ini" --idle-time=0 --debug --log="$work/weston.log" \
       </dev/null >/dev/null 2>&1 &
     servers+=($!)
     wait_for "$work/runtime/wayland-0" weston "$work/weston.log"
     # Wayland alone: no X display for the program to fall back on. Weston's own X display and
-    # scale stay at hand for tools that move the pointer and press the keys weston follows.
+    # its window's size in X pixels stay at hand for tools that move the pointer and press the
+    # keys weston follows.
     unset DISPLAY
-    export WESTON_X_DISPLAY=$display WESTON_SCALE=$scale
+    export WESTON_X_DISPLAY=$display WESTON_X_WIDTH=$((width * scale))
+    export WESTON_X_HEIGHT=$((height * scale))
     export XDG_RUNTIME_DIR=$work/runtime WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=wayland
     ;;
   *)

@@ -12,7 +12,7 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$shots"' EXIT
 sleep 1
 # Weston takes its keys from its X window, under the pointer: the output's far corner.
-DISPLAY=$WESTON_X_DISPLAY xdotool mousemove "$((1199 * WESTON_SCALE))" "$((899 * WESTON_SCALE))"
+DISPLAY=$WESTON_X_DISPLAY xdotool mousemove "$((WESTON_X_WIDTH - 1))" "$((WESTON_X_HEIGHT - 1))"
 sleep 0.2
 DISPLAY=$WESTON_X_DISPLAY xdotool type 100
 sleep 0.5
