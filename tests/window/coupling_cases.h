@@ -80,6 +80,13 @@ struct Scenario {
 };
 
 inline const Scenario Scenarios[] = {
+    {"AHeightGivesItsDistanceAndTheTotal",
+     {{Edit::Retype, "Altitude1", "100", {"100", "35.7", "0", "0", "35.7"}, 1}}},
+    {"ADistanceGivesItsHeightAndTheTotal",
+     {{Edit::Retype, "Distance1", "35.7", {"100", "35.7", "0", "0", "35.7"}, 1}}},
+    // The distance written for 1.7 m, taken for a user's edit, would write 2 m over the height.
+    {"AProgramWriteIsNoUserChange",
+     {{Edit::Retype, "Altitude1", "1.7", {"1.7", "4.7", "0", "0", "4.7"}, 1}}},
     {"TheTotalAddsTheTwoRoundedDistances",
      {{Edit::Type, "Altitude1", "100"},
       {Edit::Retype, "Altitude2", "10", {"100", "35.7", "10", "11.3", "47.0"}, 2}}},
@@ -93,6 +100,13 @@ inline const Scenario Scenarios[] = {
       // After an edit of the observed point, the observer's side is solved.
       {Edit::Retype, "Altitude2", "10"},
       {Edit::Retype, "Distance3", "20", {"6", "8.7", "10", "11.3", "20"}, 2}}},
+    {"ATotalBelowTheFixedSideChangesNothingElse",
+     {{Edit::Retype, "Altitude1", "100"},
+      {Edit::Retype, "Distance3", "20", {"100", "35.7", "0", "0", "20"}, 1}}},
+    // The observed point edited first: the total is solved for the observer from the start.
+    {"ATotalAfterAnEditOfTheObservedPointSolvesTheObserver",
+     {{Edit::Retype, "Altitude2", "100"},
+      {Edit::Retype, "Distance3", "40", {"1", "4.3", "100", "35.7", "40"}, 2}}},
     {"ARemainderOfZeroIsAccepted",
      {{Edit::Type, "Altitude1", "100"},
       {Edit::Retype, "Distance3", "35.7", {"100", "35.7", "0", "0.0", "35.7"}}}},

@@ -1,3 +1,5 @@
+// Qt's own checks of the coupling: which fields a user's edit writes, undo and redo, the caret
+// of a long result and texts from outside the keyboard.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -5,7 +7,6 @@
 
 #include "support/floating_point_probe.h"
 #include "window/coupling_cases.h"
-#include "window/scenario_runner.h"
 #include "window_fixture.h"
 
 namespace {
@@ -34,78 +35,6 @@ class CouplingTest : public WindowTest {
   }
   QString Text(const char* name) const { return Field(name).text(); }
 };
-
-class KeyByKeyTest : public CouplingTest, public ::testing::WithParamInterface<KeyByKey> {};
-
-TEST_P(KeyByKeyTest, EachKeyTypedInAFieldUpdatesItsPartnerAndTheTotal) {
-  const KeyByKey& typed = GetParam();
-  const QString keys = QString::fromLatin1(typed.keys);
-  QTest::keyClick(&Field(typed.field), Qt::Key_A, Qt::ControlModifier);
-  for (int i = 0; i < keys.size(); ++i) {
-    Type(typed.field, keys.mid(i, 1));
-    const std::string soFar = keys.left(i + 1).toStdString();
-    EXPECT_EQ(Text(typed.partner), QString::fromLatin1(typed.partnerTexts[i])) << "after " << soFar;
-    EXPECT_EQ(Text("Distance3"), QString::fromLatin1(typed.totalTexts[i])) << "after " << soFar;
-  }
-  EXPECT_TRUE(errors.isEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryField, KeyByKeyTest, ::testing::ValuesIn(KeyByKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-class ScenarioTest : public CouplingTest, public ::testing::WithParamInterface<Scenario> {
- protected:
-  void Apply(const Step& step) {
-    const QString text = QString::fromUtf8(step.text);
-    switch (step.edit) {
-      case Edit::Type:
-        Type(step.field, text);
-        break;
-      case Edit::Retype:
-        Retype(step.field, text);
-        break;
-      case Edit::Paste:
-        Paste(step.field, text);
-        break;
-      case Edit::DeleteAll:
-        QTest::keyClick(&Field(step.field), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&Field(step.field), Qt::Key_Delete);
-        ProcessEvents();
-        break;
-    }
-  }
-};
-
-TEST_P(ScenarioTest, EachEditShowsWhatTheCouplingGives) {
-  const auto utf8 = [](const QStringList& texts) {
-    std::vector<std::string> converted;
-    for (const QString& text : texts) {
-      converted.push_back(text.toStdString());
-    }
-    return converted;
-  };
-  RunScenario(
-      GetParam(), [this](const Step& step) { Apply(step); },
-      [this, utf8] { return utf8(FieldTexts()); }, [this, utf8] { return utf8(errors); });
-}
-
-INSTANTIATE_TEST_SUITE_P(Coupling, ScenarioTest, ::testing::ValuesIn(Scenarios),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-class RefusedTextTest : public CouplingTest, public ::testing::WithParamInterface<RefusedText> {};
-
-TEST_P(RefusedTextTest, LeavesTheOtherFieldsAsTheyWere) {
-  const RefusedText& refused = GetParam();
-  Type("Altitude1", "100");
-  QStringList expected = FieldTexts();
-  expected[refused.field] = QString::fromLatin1(refused.text);
-  Paste(FieldNames[refused.field], QString::fromLatin1(refused.text));
-  EXPECT_EQ(FieldTexts(), expected);
-  EXPECT_TRUE(errors.isEmpty());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryField, RefusedTextTest, ::testing::ValuesIn(RefusedTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CouplingTest, ALongResultIsShownFromItsFirstDigit) {
   Type("Altitude1", "9999999999999");

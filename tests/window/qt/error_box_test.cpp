@@ -20,7 +20,6 @@ struct SeenBox {
 class ErrorBoxTest : public WindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
     qt::Application::Instance()->SetErrorReport(std::make_unique<qt::MessageBoxReport>());
   }
 

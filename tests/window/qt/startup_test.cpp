@@ -1,64 +1,37 @@
+// Qt's own checks of the window as it starts: the focus on reactivation, which widgets carry
+// hints, and the end of the message loop.
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
-#include "support/floating_point_probe.h"
 #include "support/qt/show_active.h"
 #include "toolkit/qt/Application.h"
-#include "window/ApplicationSetup.h"
-#include "window_fixture.h"
+#include "window/started_window_test.h"
 
 namespace {
 
-using StartupTest = WindowTest;
-
-// The numbers the core computes under the start-up's setting are checked with the core; here,
-// that the program's start-up loads it over whatever was in force.
-TEST(StartUpSetting, LoadsTheFloatingPointSettingOverAForeignOne) {
-  LoadForeignFloatingPointSetting();
-  SetUpApplication(*qt::Application::Instance());
-  EXPECT_TRUE(ProgramFloatingPointSettingInForce());
-}
-
-TEST_F(StartupTest, StartsWithZerosInFrenchAndComputesNothing) {
-  EXPECT_EQ(FieldTexts(), QStringList(5, QStringLiteral("0")));
-  for (const char* name : {"Altitude1", "Distance1", "Altitude2", "Distance2", "Distance3"}) {
-    EXPECT_FALSE(Field(name).Modified()) << name;
-  }
-  EXPECT_EQ(LastEditedSide, SideObserver);
-  EXPECT_EQ(Label("LabHaut").text(), QStringLiteral("Hauteur en m"));
-  EXPECT_EQ(Label("LabPoint").text(), QStringLiteral("Point observé"));
-  EXPECT_EQ(Label("LienWeb").toolTip(), QStringLiteral("Aller sur le site Internet"));
-  EXPECT_EQ(Label("Label8").text(), QStringLiteral("Version 1.0 du 26 mai 2002"));
-  EXPECT_TRUE(Button("BoutonFr").isChecked());
-  EXPECT_FALSE(Button("BoutonEn").isChecked());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Sightmere"));
-  EXPECT_TRUE(errors.isEmpty());
-}
-
-TEST_F(StartupTest, FocusStartsInObserverHeightWithItsTextSelected) {
-  EXPECT_EQ(QApplication::focusWidget(), &Field("Altitude1"));
-  EXPECT_EQ(Field("Altitude1").selectedText(), QStringLiteral("0"));
-}
+// The started window: the active one.
+QWidget& Window() { return *QApplication::activeWindow(); }
 
 TEST_F(StartupTest, FocusReturnsToItsFieldWhenTheWindowIsActiveAgain) {
   if (!ProgramMayActivateItsWindow()) {
     GTEST_SKIP() << "a Wayland client cannot activate its own window again";
   }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), &Field("Altitude2"));
+  QWidget& window = Window();
+  user->PressTab(false);
+  user->PressTab(false);
+  ASSERT_EQ(user->FocusedField(), "Altitude2");
 
   QWidget other;
   ASSERT_TRUE(ShowActive(other));
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_EQ(QApplication::focusWidget(), &Field("Altitude2"));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_EQ(user->FocusedField(), "Altitude2");
 }
 
 TEST_F(StartupTest, OnlyTheLinkAndTheFlagsHaveHints) {
   QStringList hinted;
-  for (const QWidget* widget : window->findChildren<QWidget*>()) {
+  for (const QWidget* widget : Window().findChildren<QWidget*>()) {
     if (!widget->toolTip().isEmpty()) {
       hinted.append(widget->objectName());
     }
@@ -67,30 +40,9 @@ TEST_F(StartupTest, OnlyTheLinkAndTheFlagsHaveHints) {
   EXPECT_EQ(hinted, QStringList({"BoutonEn", "BoutonFr", "LienWeb"}));
 }
 
-TEST_F(StartupTest, TabVisitsTheFiveFieldsInOrderAndWraps) {
-  const QStringList forward = {"Distance1", "Altitude2", "Distance2", "Distance3", "Altitude1"};
-  for (const QString& expected : forward) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), expected);
-    // Entering a field with the keyboard selects its whole text.
-    EXPECT_EQ(Field(expected.toLatin1()).selectedText(), QStringLiteral("0"));
-  }
-  const QStringList backward = {"Distance3", "Distance2", "Altitude2", "Distance1", "Altitude1"};
-  for (const QString& expected : backward) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), expected);
-  }
-}
-
-TEST_F(StartupTest, AClickIntoAFieldOnlyPlacesTheCaret) {
-  qt::Edit& field = Field("Distance2");
-  QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 4, field.height() / 2));
-  EXPECT_EQ(QApplication::focusWidget(), &field);
-  EXPECT_FALSE(field.hasSelectedText());
-}
-
 TEST_F(StartupTest, ClosingTheWindowEndsTheMessageLoopWithExitCodeZero) {
-  QTimer::singleShot(0, window, [this] { window->close(); });
+  QWidget& window = Window();
+  QTimer::singleShot(0, &window, [&window] { window.close(); });
   EXPECT_EQ(qt::Application::Instance()->Run(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <stdexcept>
 
 #include "calc/calc.h"
 #include "support/qt/show_active.h"
@@ -23,27 +24,33 @@ QString DistanceFor(const QString& height) {
   return QString::fromStdString(calc::FormatFieldNumber(calc::TangentDistanceKm(number.value), 1));
 }
 
-void WindowTest::SetUp() {
+StartedWindow::StartedWindow() {
   LastEditedSide = SideObserver;
   qt::Application::Instance()->SetErrorReport(std::make_unique<RecordingReport>(errors));
   form1 = std::make_unique<TForm1>(*qt::Application::Instance());
   window = &dynamic_cast<qt::Form&>(form1->Form());
-  ASSERT_TRUE(ShowActive(*window));
+  if (!ShowActive(*window)) {
+    Close();
+    throw std::runtime_error("the window did not become active");
+  }
 }
 
-void WindowTest::TearDown() {
+StartedWindow::~StartedWindow() { Close(); }
+
+void StartedWindow::Close() {
   window = nullptr;
   form1.reset();
   qt::Application::Instance()->SetErrorReport(std::make_unique<qt::MessageBoxReport>());
 }
 
-qt::Edit& WindowTest::Field(const char* name) const { return Child<qt::Edit>(*window, name); }
-qt::Label& WindowTest::Label(const char* name) const { return Child<qt::Label>(*window, name); }
-qt::SpeedButton& WindowTest::Button(const char* name) const {
+QWidget& StartedWindow::Control(const char* name) const { return Child<QWidget>(*window, name); }
+qt::Edit& StartedWindow::Field(const char* name) const { return Child<qt::Edit>(*window, name); }
+qt::Label& StartedWindow::Label(const char* name) const { return Child<qt::Label>(*window, name); }
+qt::SpeedButton& StartedWindow::Button(const char* name) const {
   return Child<qt::SpeedButton>(*window, name);
 }
 
-QStringList WindowTest::FieldTexts() const {
+QStringList StartedWindow::FieldTexts() const {
   QStringList texts;
   for (const char* name : FieldNames) {
     texts.append(Field(name).text());
@@ -51,4 +58,4 @@ QStringList WindowTest::FieldTexts() const {
   return texts;
 }
 
-void WindowTest::ProcessEvents() { QCoreApplication::processEvents(); }
+void StartedWindow::ProcessEvents() { QCoreApplication::processEvents(); }

@@ -35,12 +35,16 @@ class RecordingReport : public qt::ErrorReport {
 };
 
 // A freshly started window, shown and active on the offscreen platform, with the error report
-// recorded instead of shown.
-class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
+// recorded instead of shown; a window that does not become active throws.
+class StartedWindow {
+ public:
+  StartedWindow();
+  ~StartedWindow();
+  StartedWindow(const StartedWindow&) = delete;
+  StartedWindow& operator=(const StartedWindow&) = delete;
 
+  // Any control by its name, then each kind.
+  QWidget& Control(const char* name) const;
   qt::Edit& Field(const char* name) const;
   qt::Label& Label(const char* name) const;
   qt::SpeedButton& Button(const char* name) const;
@@ -49,8 +53,14 @@ class WindowTest : public ::testing::Test {
   // Lets queued work (such as the error report) run, as the message loop would.
   static void ProcessEvents();
 
+  QStringList errors;
   std::unique_ptr<TForm1> form1;
   // The window the toolkit built for it.
   qt::Form* window = nullptr;
-  QStringList errors;
+
+ private:
+  // Closes the window and gives the application its own error report back.
+  void Close();
 };
+
+class WindowTest : public ::testing::Test, public StartedWindow {};

@@ -1,0 +1,92 @@
+// The coupling of the five fields, typed, pasted and deleted by the window's user.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "window/Visibilite.h"
+#include "window/coupling_cases.h"
+#include "window/started_window_test.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class KeyByKeyTest : public StartedWindowTest, public ::testing::WithParamInterface<KeyByKey> {};
+
+TEST_P(KeyByKeyTest, EachKeyTypedInAFieldUpdatesItsPartnerAndTheTotal) {
+  const KeyByKey& typed = GetParam();
+  const std::string keys = typed.keys;
+  user->Press(typed.field, windowtest::Shortcut::SelectAll);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    user->Type(typed.field, keys.substr(i, 1));
+    const std::string soFar = keys.substr(0, i + 1);
+    EXPECT_EQ(user->ShownText(typed.field), soFar);
+    EXPECT_EQ(user->ShownText(typed.partner), typed.partnerTexts[i]) << "after " << soFar;
+    EXPECT_EQ(user->ShownText("Distance3"), typed.totalTexts[i]) << "after " << soFar;
+  }
+  EXPECT_EQ(user->ShownErrors(), Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, KeyByKeyTest, ::testing::ValuesIn(KeyByKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ScenarioTest : public StartedWindowTest, public ::testing::WithParamInterface<Scenario> {
+ protected:
+  void Apply(const Step& step) {
+    switch (step.edit) {
+      case Edit::Type:
+        user->Type(step.field, step.text);
+        break;
+      case Edit::Retype:
+        user->Retype(step.field, step.text);
+        break;
+      case Edit::Paste:
+        user->Paste(step.field, step.text);
+        break;
+      case Edit::DeleteAll:
+        user->DeleteAll(step.field);
+        break;
+    }
+  }
+};
+
+// After each step the window shows what the step says, and the error box it names, if any.
+TEST_P(ScenarioTest, EachEditShowsWhatTheCouplingGives) {
+  const std::vector<Step>& steps = GetParam().steps;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& step = steps[i];
+    SCOPED_TRACE("step " + std::to_string(i + 1) + ": \"" + step.text + "\" in " + step.field);
+    const std::size_t shownBefore = user->ShownErrors().size();
+    Apply(step);
+    if (step.shown[0] != nullptr) {
+      EXPECT_EQ(user->FieldTexts(), Texts(step.shown.begin(), step.shown.end()));
+    }
+    if (step.side != 0) {
+      EXPECT_EQ(LastEditedSide, step.side);
+    }
+    const Texts all = user->ShownErrors();
+    EXPECT_EQ(Texts(all.begin() + static_cast<std::ptrdiff_t>(shownBefore), all.end()),
+              step.fault ? Texts({step.fault}) : Texts());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Coupling, ScenarioTest, ::testing::ValuesIn(Scenarios),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class RefusedTextTest : public StartedWindowTest,
+                        public ::testing::WithParamInterface<RefusedText> {};
+
+TEST_P(RefusedTextTest, LeavesTheOtherFieldsAsTheyWere) {
+  const RefusedText& refused = GetParam();
+  user->Type("Altitude1", "100");
+  Texts expected = user->FieldTexts();
+  expected[refused.field] = refused.text;
+  user->Paste(FieldNames[refused.field], refused.text);
+  EXPECT_EQ(user->FieldTexts(), expected);
+  EXPECT_EQ(user->ShownErrors(), Texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, RefusedTextTest, ::testing::ValuesIn(RefusedTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
