@@ -157,6 +157,41 @@ inline const Scenario Scenarios[] = {
        InvalidOperationMessage}}},
 };
 
+// User edits of the fields, and the modified flags of the five fields after them (in the order of
+// FieldNames).
+struct UserEdit {
+  Edit edit;
+  const char* field;
+  const char* text;
+};
+
+struct FlagCase {
+  const char* name;
+  std::vector<UserEdit> edits;
+  bool modified[5];
+};
+
+inline const FlagCase FlagCases[] = {
+    {"TypingRaisesOnlyTheTypedField",
+     {{Edit::Type, "Altitude1", "7"}},
+     {true, false, false, false, false}},
+    {"AWriteOfAnotherTextClearsIt",
+     {{Edit::Retype, "Distance1", "35.7"}, {Edit::Retype, "Altitude1", "10"}},
+     {true, false, false, false, false}},
+    {"ASkippedWriteOfTheShownTextKeepsIt",
+     {{Edit::Retype, "Distance1", "35.7"}, {Edit::Paste, "Altitude1", "100.0"}},
+     {true, true, false, false, false}},
+    {"ARefusedTextWritesNothing",
+     {{Edit::Type, "Altitude2", "5"}, {Edit::Paste, "Distance2", "x"}},
+     {false, false, true, true, false}},
+    {"ATypedTotalClearsTheSolvedSide",
+     {{Edit::Type, "Altitude1", "100"}, {Edit::Retype, "Distance3", "50"}},
+     {true, false, false, false, true}},
+    {"APasteOfTheShownTextIsNoChange",
+     {{Edit::Paste, "Altitude2", "0"}},
+     {false, false, false, false, false}},
+};
+
 // A refused text pasted over a field (by its index in FieldNames) once the observer stands at
 // 100 m: nothing else changes.
 struct RefusedText {

@@ -1,5 +1,7 @@
-// The coupling of the five fields, typed, pasted and deleted by the window's user.
+// The coupling of the five fields, typed, pasted and deleted by the window's user, and the
+// fields' modified flags after the user's edits.
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -30,25 +32,25 @@ TEST_P(KeyByKeyTest, EachKeyTypedInAFieldUpdatesItsPartnerAndTheTotal) {
 INSTANTIATE_TEST_SUITE_P(EveryField, KeyByKeyTest, ::testing::ValuesIn(KeyByKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class ScenarioTest : public StartedWindowTest, public ::testing::WithParamInterface<Scenario> {
- protected:
-  void Apply(const Step& step) {
-    switch (step.edit) {
-      case Edit::Type:
-        user->Type(step.field, step.text);
-        break;
-      case Edit::Retype:
-        user->Retype(step.field, step.text);
-        break;
-      case Edit::Paste:
-        user->Paste(step.field, step.text);
-        break;
-      case Edit::DeleteAll:
-        user->DeleteAll(step.field);
-        break;
-    }
+// One user edit of a field, as the tables of cases name it.
+void Make(windowtest::User& user, Edit edit, const char* field, const char* text) {
+  switch (edit) {
+    case Edit::Type:
+      user.Type(field, text);
+      break;
+    case Edit::Retype:
+      user.Retype(field, text);
+      break;
+    case Edit::Paste:
+      user.Paste(field, text);
+      break;
+    case Edit::DeleteAll:
+      user.DeleteAll(field);
+      break;
   }
-};
+}
+
+class ScenarioTest : public StartedWindowTest, public ::testing::WithParamInterface<Scenario> {};
 
 // After each step the window shows what the step says, and the error box it names, if any.
 TEST_P(ScenarioTest, EachEditShowsWhatTheCouplingGives) {
@@ -57,7 +59,7 @@ TEST_P(ScenarioTest, EachEditShowsWhatTheCouplingGives) {
     const Step& step = steps[i];
     SCOPED_TRACE("step " + std::to_string(i + 1) + ": \"" + step.text + "\" in " + step.field);
     const std::size_t shownBefore = user->ShownErrors().size();
-    Apply(step);
+    Make(*user, step.edit, step.field, step.text);
     if (step.shown[0] != nullptr) {
       EXPECT_EQ(user->FieldTexts(), Texts(step.shown.begin(), step.shown.end()));
     }
@@ -87,6 +89,21 @@ TEST_P(RefusedTextTest, LeavesTheOtherFieldsAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, RefusedTextTest, ::testing::ValuesIn(RefusedTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ModifiedFlagTest : public StartedWindowTest,
+                         public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(ModifiedFlagTest, RaisedByTheUsersChangeAndClearedByTheProgramsNextWrite) {
+  for (const UserEdit& edit : GetParam().edits) {
+    Make(*user, edit.edit, edit.field, edit.text);
+  }
+  for (std::size_t i = 0; i < std::size(FieldNames); ++i) {
+    EXPECT_EQ(user->Form().Edit(FieldNames[i]).Modified(), GetParam().modified[i]) << FieldNames[i];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UserEdits, ModifiedFlagTest, ::testing::ValuesIn(FlagCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

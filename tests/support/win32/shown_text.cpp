@@ -25,10 +25,3 @@ std::string ShownHint(HWND tooltip, HWND form, POINT at) {
   SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
   return win32::Narrow(text);
 }
-
-bool WholeTextSelected(HWND box) {
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  return start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(box)) && end > 0;
-}

@@ -6,7 +6,5 @@
 
 // What the native controls show, read back from them in UTF-8.
 std::string ShownText(HWND control);
-// Whether an edit box's whole text, not empty, is selected.
-bool WholeTextSelected(HWND box);
 // The text a tooltip control holds over a point of the form's client area; empty for none.
 std::string ShownHint(HWND tooltip, HWND form, POINT at);

@@ -1,4 +1,5 @@
-// The coupling of the five fields, typed, pasted and deleted through the native edit controls.
+// The Win32 program's own checks of the coupling: which fields a user's edit writes through the
+// native edit controls, and their undo and cut.
 #include "window_fixture.h"
 
 // After the Windows headers it builds on.
@@ -9,9 +10,7 @@
 #include <vector>
 
 #include "calc/calc.h"
-#include "toolkit/win32/Text.h"
 #include "window/coupling_cases.h"
-#include "window/scenario_runner.h"
 
 namespace {
 
@@ -61,58 +60,6 @@ class CouplingTest : public WindowTest {
     return handles;
   }
 };
-
-class KeyByKeyTest : public CouplingTest, public ::testing::WithParamInterface<KeyByKey> {};
-
-TEST_P(KeyByKeyTest, EachKeyTypedInAFieldUpdatesItsPartnerAndTheTotal) {
-  const KeyByKey& typed = GetParam();
-  const std::wstring keys = win32::Widen(typed.keys);
-  SelectAll(typed.field);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    Type(typed.field, keys.substr(i, 1));
-    const std::string soFar = std::string(typed.keys).substr(0, i + 1);
-    EXPECT_EQ(Text(typed.field), soFar);
-    EXPECT_EQ(Text(typed.partner), typed.partnerTexts[i]) << "after " << soFar;
-    EXPECT_EQ(Text("Distance3"), typed.totalTexts[i]) << "after " << soFar;
-  }
-  EXPECT_TRUE(Reported().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryField, KeyByKeyTest, ::testing::ValuesIn(KeyByKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-class ScenarioTest : public CouplingTest, public ::testing::WithParamInterface<Scenario> {};
-
-TEST_P(ScenarioTest, EachEditShowsWhatTheCouplingGives) {
-  RunScenario(
-      GetParam(), [this](const Step& step) { Apply(step.edit, step.field, step.text); },
-      [this] { return FieldTexts(); },
-      [this] {
-        std::vector<std::string> messages;
-        for (const std::wstring& message : Reported()) {
-          messages.push_back(win32::Narrow(message));
-        }
-        return messages;
-      });
-}
-
-INSTANTIATE_TEST_SUITE_P(Coupling, ScenarioTest, ::testing::ValuesIn(Scenarios),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-class RefusedTextTest : public CouplingTest, public ::testing::WithParamInterface<RefusedText> {};
-
-TEST_P(RefusedTextTest, LeavesTheOtherFieldsAsTheyWere) {
-  const RefusedText& refused = GetParam();
-  Type("Altitude1", L"100");
-  Texts expected = FieldTexts();
-  expected[refused.field] = refused.text;
-  Paste(FieldNames[refused.field], win32::Widen(refused.text));
-  EXPECT_EQ(FieldTexts(), expected);
-  EXPECT_TRUE(Reported().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryField, RefusedTextTest, ::testing::ValuesIn(RefusedTexts),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CouplingTest, AUserEditWritesExactlyItsPartnerAndTheTotal) {
   const WriteCounter counter(FieldHandles());

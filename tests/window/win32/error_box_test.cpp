@@ -5,6 +5,7 @@
 #include "support/floating_point_probe.h"
 #include "support/win32/wait_for.h"
 #include "toolkit/win32/Text.h"
+#include "window/coupling_cases.h"
 #include "window_fixture.h"
 
 namespace {

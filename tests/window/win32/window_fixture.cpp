@@ -4,8 +4,9 @@
 #include "support/win32/shown_text.h"
 #include "toolkit/win32/Text.h"
 #include "window/ApplicationSetup.h"
+#include "window/coupling_cases.h"
 
-WindowTest::WindowTest() {
+StartedWindow::StartedWindow() {
   LastEditedSide = SideObserver;
   SetUpApplication(application);
   application.SetShell(
@@ -15,16 +16,16 @@ WindowTest::WindowTest() {
   win32::Application::ProcessMessages();
 }
 
-std::string WindowTest::Text(const char* control) const {
+std::string StartedWindow::Text(const char* control) const {
   if (auto* label = dynamic_cast<const toolkit::TLabel*>(&Window().Named(control))) {
     return label->Caption();
   }
   return ShownText(Handle(control));
 }
 
-std::string WindowTest::HintOf(const char* control) const { return HintOver(Window(), control); }
+std::string StartedWindow::HintOf(const char* control) const { return HintOver(Window(), control); }
 
-std::vector<std::string> WindowTest::FieldTexts() const {
+std::vector<std::string> StartedWindow::FieldTexts() const {
   std::vector<std::string> texts;
   for (const char* name : FieldNames) {
     texts.push_back(Text(name));
@@ -32,11 +33,11 @@ std::vector<std::string> WindowTest::FieldTexts() const {
   return texts;
 }
 
-bool WindowTest::Modified(const char* field) const {
+bool StartedWindow::Modified(const char* field) const {
   return SendMessageW(Handle(field), EM_GETMODIFY, 0, 0) != 0;
 }
 
-std::vector<std::wstring> WindowTest::Reported() const {
+std::vector<std::wstring> StartedWindow::Reported() const {
   std::vector<std::wstring> texts;
   for (const MessageBoxWatch::Box& box : boxes.boxes) {
     texts.push_back(box.text);
@@ -44,54 +45,34 @@ std::vector<std::wstring> WindowTest::Reported() const {
   return texts;
 }
 
-void WindowTest::Type(const char* field, std::wstring_view keys) {
+void StartedWindow::Type(const char* field, std::wstring_view keys) {
   for (const wchar_t key : keys) {
     input::Type(Handle(field), std::wstring_view(&key, 1));
     win32::Application::ProcessMessages();
   }
 }
 
-void WindowTest::SelectAll(const char* field) { input::Type(Handle(field), L"\x01"); }
+void StartedWindow::SelectAll(const char* field) { input::Type(Handle(field), L"\x01"); }
 
-void WindowTest::Apply(Edit edit, const char* field, const char* text) {
-  const std::wstring keys = win32::Widen(text);
-  switch (edit) {
-    case Edit::Type:
-      Type(field, keys);
-      break;
-    case Edit::Retype:
-      Retype(field, keys);
-      break;
-    case Edit::Paste:
-      Paste(field, keys);
-      break;
-    case Edit::DeleteAll:
-      SelectAll(field);
-      input::Key(Handle(field), VK_DELETE);
-      win32::Application::ProcessMessages();
-      break;
-  }
-}
-
-void WindowTest::Retype(const char* field, std::wstring_view keys) {
+void StartedWindow::Retype(const char* field, std::wstring_view keys) {
   SelectAll(field);
   Type(field, keys);
 }
 
-void WindowTest::Paste(const char* field, const std::wstring& text) {
+void StartedWindow::Paste(const char* field, const std::wstring& text) {
   input::SetClipboardText(text);
   SelectAll(field);
   SendMessageW(Handle(field), WM_PASTE, 0, 0);
   win32::Application::ProcessMessages();
 }
 
-void WindowTest::Click(const char* control) {
+void StartedWindow::Click(const char* control) {
   const Spot spot = SpotOf(Window(), control);
   input::Click(spot.window, spot.at);
   win32::Application::ProcessMessages();
 }
 
-void WindowTest::RightClick(const char* control) {
+void StartedWindow::RightClick(const char* control) {
   const Spot spot = SpotOf(Window(), control);
   input::RightClick(spot.window, spot.at);
   win32::Application::ProcessMessages();

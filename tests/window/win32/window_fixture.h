@@ -14,14 +14,15 @@
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
 #include "window/Visibilite.h"
-#include "window/coupling_cases.h"
 
 // A freshly started window on the Win32 toolkit, shown and active. Its error boxes are recorded
 // and answered, and the addresses it asks the shell to open are recorded instead of opened.
 // Input reaches the native controls as window messages; what they show is read back from them.
-class WindowTest : public ::testing::Test {
- protected:
-  WindowTest();
+class StartedWindow {
+ public:
+  StartedWindow();
+  StartedWindow(const StartedWindow&) = delete;
+  StartedWindow& operator=(const StartedWindow&) = delete;
 
   win32::Form& Window() const { return static_cast<win32::Form&>(form1->Form()); }
   // The window of an edit box.
@@ -43,8 +44,6 @@ class WindowTest : public ::testing::Test {
   void Retype(const char* field, std::wstring_view keys);
   // Replaces a field's whole text by a paste, in one user change.
   void Paste(const char* field, const std::wstring& text);
-  // One user edit of a field, as the shared tables of cases name it; the text is UTF-8.
-  void Apply(Edit edit, const char* field, const char* text);
   // A left click inside a control, or a right one.
   void Click(const char* control);
   void RightClick(const char* control);
@@ -55,3 +54,5 @@ class WindowTest : public ::testing::Test {
   std::vector<std::pair<HWND, std::wstring>> opened;
   std::unique_ptr<TForm1> form1;
 };
+
+class WindowTest : public ::testing::Test, public StartedWindow {};

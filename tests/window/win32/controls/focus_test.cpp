@@ -1,17 +1,9 @@
-// The keyboard focus: a click into a field, and its return after the window has been inactive.
+// The keyboard focus: its return after the window has been inactive.
 #include "form_fixture.h"
-#include "support/win32/shown_text.h"
 
 namespace {
 
 using FocusTest = FormFixture;
-
-TEST_F(FocusTest, AClickIntoAFieldOnlyPlacesTheCaret) {
-  HWND box = Handle("Distance2");
-  input::Click(box, {2, 4});
-  EXPECT_EQ(GetFocus(), box);
-  EXPECT_FALSE(WholeTextSelected(box));
-}
 
 TEST_F(FocusTest, ComesBackToItsFieldWhenTheWindowIsActivatedAgain) {
   input::Key(GetFocus(), VK_TAB);
