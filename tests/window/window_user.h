@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,12 +26,18 @@ struct Selection {
   bool operator==(const Selection&) const = default;
 };
 
+// Readable failure messages for selections.
+inline void PrintTo(const Selection& selection, std::ostream* out) {
+  *out << selection.start << ".." << selection.end;
+}
+
 class User {
  public:
   virtual ~User() = default;
 
   // Keys into a field, one character after the other, each followed by what the message loop
-  // runs next.
+  // runs next. Keys and shortcuts reach the named field with its selection as it is, whether it
+  // has the keyboard focus or not.
   virtual void Type(const char* field, std::string_view text) = 0;
   virtual void Press(const char* field, Key key) = 0;
   virtual void Press(const char* field, Shortcut shortcut) = 0;
@@ -40,7 +47,7 @@ class User {
   // A left click in the middle of a field.
   virtual void Click(const char* field) = 0;
 
-  // A field's text, a label's caption or the window's title.
+  // A field's text or a label's caption; then the window's title.
   virtual std::string ShownText(const char* control) = 0;
   virtual std::string ShownTitle() = 0;
   // What the window shows when the mouse rests on a control; empty for none.
@@ -64,8 +71,9 @@ class User {
   std::vector<std::string> FieldTexts();
 };
 
-// Takes the program's start-up steps and shows its window, active, as the program does; the error
-// boxes it shows are recorded and closed.
+// Takes the program's start-up steps and shows its window, active, as the program does. The
+// messages of its error boxes are recorded, each box closed (or, where the toolkit lets a test
+// take its report, never shown).
 std::unique_ptr<User> StartWindow();
 
 }  // namespace windowtest
