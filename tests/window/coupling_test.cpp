@@ -1,10 +1,12 @@
-// The coupling of the five fields, typed, pasted and deleted by the window's user, and the
-// fields' modified flags after the user's edits.
+// The coupling of the five fields, typed, pasted, deleted, cut and undone by the window's user,
+// the fields' modified flags after the user's edits, and the floating-point setting after a fault.
 #include <cstddef>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "calc/calc.h"
+#include "support/floating_point_probe.h"
 #include "window/Visibilite.h"
 #include "window/coupling_cases.h"
 #include "window/started_window_test.h"
@@ -105,5 +107,35 @@ TEST_P(ModifiedFlagTest, RaisedByTheUsersChangeAndClearedByTheProgramsNextWrite)
 
 INSTANTIATE_TEST_SUITE_P(UserEdits, ModifiedFlagTest, ::testing::ValuesIn(FlagCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using UndoTest = StartedWindowTest;
+
+// Undo and cut are a user's changes as typing is: the partner and the total follow them.
+TEST_F(UndoTest, UndoAndCutRecomputeLikeTyping) {
+  user->Type("Altitude1", "100");
+  user->Press("Altitude1", windowtest::Shortcut::Undo);
+  const std::string undone = user->ShownText("Altitude1");
+  ASSERT_NE(undone, "100");
+  const calc::FieldNumber height = calc::ReadFieldNumber(undone);
+  ASSERT_TRUE(height.Accepted());
+  EXPECT_EQ(user->ShownText("Distance1"),
+            calc::FormatFieldNumber(calc::TangentDistanceKm(height.value), 1));
+
+  user->Retype("Distance1", "100");
+  user->Press("Distance1", windowtest::Shortcut::SelectAll);
+  user->Press("Distance1", windowtest::Shortcut::Cut);
+  EXPECT_EQ(user->FieldTexts(), Texts({"785", "", "0", "0", "100.0"}));
+  user->Paste("Distance2", "100");
+  EXPECT_EQ(user->FieldTexts(), Texts({"785", "", "785", "100", "100.0"}));
+}
+
+using FaultSettingTest = StartedWindowTest;
+
+TEST_F(FaultSettingTest, AFaultLoadsTheFloatingPointSettingAgain) {
+  LoadForeignFloatingPointSetting();
+  user->Retype("Altitude1", "-5");
+  EXPECT_EQ(user->ShownErrors(), Texts({InvalidOperationMessage}));
+  EXPECT_TRUE(ProgramFloatingPointSettingInForce());
+}
 
 }  // namespace

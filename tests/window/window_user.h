@@ -15,8 +15,8 @@
 namespace windowtest {
 
 enum class Key { Delete };
-// Ctrl+A and Ctrl+V.
-enum class Shortcut { SelectAll, Paste };
+// Ctrl+A, Ctrl+X, Ctrl+V and Ctrl+Z.
+enum class Shortcut { SelectAll, Cut, Paste, Undo };
 
 // In characters, from the start of the text; start == end for a caret.
 struct Selection {

@@ -33,14 +33,13 @@ class QtWindowUser : public User {
   }
 
   void Press(const char* field, Shortcut shortcut) override {
-    if (shortcut == Shortcut::SelectAll) {
-      // Nothing runs before the keys that follow, as between a user's keys: a field without the
-      // keyboard focus loses its selection at the loop's next turn.
-      QTest::keyClick(&shown_.Field(field), Qt::Key_A, Qt::ControlModifier);
-      return;
+    static constexpr Qt::Key Keys[] = {Qt::Key_A, Qt::Key_X, Qt::Key_V, Qt::Key_Z};
+    QTest::keyClick(&shown_.Field(field), Keys[static_cast<int>(shortcut)], Qt::ControlModifier);
+    // Nothing runs between a selection and the keys that follow it, as between a user's keys: a
+    // field without the keyboard focus loses its selection at the loop's next turn.
+    if (shortcut != Shortcut::SelectAll) {
+      StartedWindow::ProcessEvents();
     }
-    QTest::keyClick(&shown_.Field(field), Qt::Key_V, Qt::ControlModifier);
-    StartedWindow::ProcessEvents();
   }
 
   void SetClipboard(std::string_view text) override {

@@ -4,7 +4,6 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "calc/calc.h"
 #include "support/qt/show_active.h"
 #include "toolkit/qt/Application.h"
 
@@ -18,11 +17,6 @@ Widget& Child(const QWidget& window, const char* name) {
   return *child;
 }
 }  // namespace
-
-QString DistanceFor(const QString& height) {
-  const calc::FieldNumber number = calc::ReadFieldNumber(height.toStdString());
-  return QString::fromStdString(calc::FormatFieldNumber(calc::TangentDistanceKm(number.value), 1));
-}
 
 StartedWindow::StartedWindow() {
   LastEditedSide = SideObserver;

@@ -21,9 +21,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
 }
 
-// The distance text the window shows for an accepted height text.
-QString DistanceFor(const QString& height);
-
 // Collects the messages the application would show in its error box.
 class RecordingReport : public qt::ErrorReport {
  public:

@@ -1,5 +1,5 @@
 // The Win32 program's own checks of the coupling: which fields a user's edit writes through the
-// native edit controls, and their undo and cut.
+// native edit controls.
 #include "window_fixture.h"
 
 // After the Windows headers it builds on.
@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "calc/calc.h"
 #include "window/coupling_cases.h"
 
 namespace {
@@ -84,22 +83,6 @@ TEST_F(CouplingTest, AComputedTextEqualToTheShownOneIsNotWritten) {
   EXPECT_EQ(counter.Writes(Handle("Distance1")), 0);
   EXPECT_TRUE(Modified("Distance1"));
   EXPECT_EQ(LastEditedSide, SideObserver);
-}
-
-TEST_F(CouplingTest, UndoAndCutRecomputeLikeTyping) {
-  Type("Altitude1", L"100");
-  SendMessageW(Handle("Altitude1"), WM_UNDO, 0, 0);
-  win32::Application::ProcessMessages();
-  ASSERT_NE(Text("Altitude1"), "100");
-  const calc::FieldNumber undone = calc::ReadFieldNumber(Text("Altitude1"));
-  ASSERT_TRUE(undone.Accepted());
-  EXPECT_EQ(Text("Distance1"), calc::FormatFieldNumber(calc::TangentDistanceKm(undone.value), 1));
-
-  Retype("Distance1", L"100");
-  SelectAll("Distance1");
-  SendMessageW(Handle("Distance1"), WM_CUT, 0, 0);
-  win32::Application::ProcessMessages();
-  EXPECT_EQ(FieldTexts(), Texts({"785", "", "0", "0", "100.0"}));
 }
 
 }  // namespace

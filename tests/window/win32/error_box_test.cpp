@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "support/floating_point_probe.h"
 #include "support/win32/wait_for.h"
 #include "toolkit/win32/Text.h"
 #include "window/coupling_cases.h"
@@ -27,13 +26,6 @@ TEST_F(ErrorBoxTest, AFaultShowsTheFrenchStopBoxAndTheWindowIsActiveAgain) {
   EXPECT_TRUE(IsWindowEnabled(Window().Handle()));
   EXPECT_TRUE(WaitFor([this] { return GetActiveWindow() == Window().Handle(); }));
   EXPECT_EQ(FieldTexts(), std::vector<std::string>({"-5", "0", "0", "0", "0"}));
-}
-
-TEST_F(ErrorBoxTest, AFaultLoadsTheFloatingPointSettingAgain) {
-  LoadForeignFloatingPointSetting();
-  Retype("Altitude1", L"-5");
-  ASSERT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_TRUE(ProgramFloatingPointSettingInForce());
 }
 
 }  // namespace

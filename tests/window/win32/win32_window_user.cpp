@@ -28,12 +28,9 @@ class Win32WindowUser : public User {
   }
 
   void Press(const char* field, Shortcut shortcut) override {
-    if (shortcut == Shortcut::SelectAll) {
-      shown_.SelectAll(field);
-      return;
-    }
-    // The control character the system makes of Ctrl+V.
-    input::Type(shown_.Handle(field), L"\x16");
+    // The control characters the system makes of Ctrl+A, Ctrl+X, Ctrl+V and Ctrl+Z.
+    static constexpr wchar_t Characters[] = {0x01, 0x18, 0x16, 0x1A};
+    input::Type(shown_.Handle(field), std::wstring(1, Characters[static_cast<int>(shortcut)]));
     win32::Application::ProcessMessages();
   }
 
