@@ -105,6 +105,7 @@ TEST_P(HeldButtonTest, FollowsTheMouseAndTheReleaseDecides) {
 
   user.Press(english, MouseButton::Left);
   EXPECT_TRUE(Sunken(english)) << "pressed";
+  EXPECT_EQ(user.PixelAt(english, 2, 2), ButtonFace) << "no checker while only held";
   user.MoveWhileHeld(english, MouseButton::Left, false);
   EXPECT_FALSE(Sunken(english)) << "moved out";
   EXPECT_EQ(Down(), (std::vector<std::string>{"French", "Summer"})) << "moved out";

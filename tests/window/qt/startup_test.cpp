@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include "support/floating_point_probe.h"
-#include "support/qt/show_active.h"
 #include "toolkit/qt/Application.h"
 #include "window/ApplicationSetup.h"
 #include "window_fixture.h"
@@ -41,21 +40,6 @@ TEST_F(StartupTest, FocusStartsInObserverHeightWithItsTextSelected) {
   EXPECT_EQ(Field("Altitude1").selectedText(), QStringLiteral("0"));
 }
 
-TEST_F(StartupTest, FocusReturnsToItsFieldWhenTheWindowIsActiveAgain) {
-  if (!ProgramMayActivateItsWindow()) {
-    GTEST_SKIP() << "a Wayland client cannot activate its own window again";
-  }
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), &Field("Altitude2"));
-
-  QWidget other;
-  ASSERT_TRUE(ShowActive(other));
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-  EXPECT_EQ(QApplication::focusWidget(), &Field("Altitude2"));
-}
-
 TEST_F(StartupTest, OnlyTheLinkAndTheFlagsHaveHints) {
   QStringList hinted;
   for (const QWidget* widget : window->findChildren<QWidget*>()) {
@@ -80,13 +64,6 @@ TEST_F(StartupTest, TabVisitsTheFiveFieldsInOrderAndWraps) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget()->objectName(), expected);
   }
-}
-
-TEST_F(StartupTest, AClickIntoAFieldOnlyPlacesTheCaret) {
-  qt::Edit& field = Field("Distance2");
-  QTest::mouseClick(&field, Qt::LeftButton, {}, QPoint(field.width() - 4, field.height() / 2));
-  EXPECT_EQ(QApplication::focusWidget(), &field);
-  EXPECT_FALSE(field.hasSelectedText());
 }
 
 TEST_F(StartupTest, ClosingTheWindowEndsTheMessageLoopWithExitCodeZero) {

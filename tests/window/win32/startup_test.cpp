@@ -75,12 +75,6 @@ TEST_F(StartupTest, TabVisitsTheFiveFieldsInOrderAndWrapsSelectingEachText) {
   }
 }
 
-TEST_F(StartupTest, AClickIntoAFieldOnlyPlacesTheCaret) {
-  input::Click(Handle("Distance2"), {2, 4});
-  EXPECT_EQ(FocusedName(), "Distance2");
-  EXPECT_FALSE(WholeTextSelected(Handle("Distance2")));
-}
-
 // User changes to the fields, and the modified flags of the five fields after them.
 struct UserEdit {
   Edit how;

@@ -159,7 +159,9 @@ class QtUser : public User {
     QTest::mouseMove(WindowOf(widget), inside ? Inside(widget) : Outside(widget));
   }
 
-  // The window system activates another window of the program's, then the form's again.
+  // The window system activates another window of the program's, then the form's again: at the
+  // program's request where a program may ask, as a click on the form would; where not (Wayland),
+  // the compositor gives the activation back once the other window has gone.
   void Deactivate() override {
     other_ = std::make_unique<QWidget>();
     other_->resize(100, 50);
@@ -168,9 +170,11 @@ class QtUser : public User {
 
   void Reactivate() override {
     ASSERT_NE(shown_, nullptr);
-    shown_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == shown_; }));
+    if (ProgramMayActivateItsWindow()) {
+      shown_->activateWindow();
+    }
     other_.reset();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == shown_; }));
   }
 
   void Wait(std::chrono::milliseconds time) override {
