@@ -230,6 +230,8 @@ class Win32User : public User {
     Send(spot.window, WM_LBUTTONUP, 0, spot.inside);
   }
 
+  // The tooltip asks the system where the pointer is; the window gets the move as the system
+  // sends it.
   void Hover(toolkit::TControl& control) override {
     const Spot spot = SpotOf(control);
     POINT onScreen = spot.inside;
@@ -243,6 +245,7 @@ class Win32User : public User {
     Send(spot.window, WM_MOUSEMOVE, MessagesOf(button).held, inside ? spot.inside : spot.outside);
   }
 
+  // Another top-level window takes the activation, then the form again, as clicks on them would.
   void Deactivate() override {
     other_ = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 50, 50,
                              nullptr, nullptr, nullptr, nullptr);
