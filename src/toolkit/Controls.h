@@ -33,11 +33,12 @@ class TControl {
 // (ChangeTracker.h; contract EditTest, ProgramWriteTest and UserChangeTest).
 //
 // A pasted or dropped text goes in as its first line: everything before its first "\n", "\r\n"
-// or "\r" (SingleLine.h, which the Qt and web boxes use; the Win32 box is the system's own
-// single-line edit control). Tested by FirstLineTest in tests/toolkit/rules/single_line_test.cpp,
-// the rows PasteOfLines, ShiftInsertOfLines, ContextMenuPasteOfLines and DropOfLines of
-// EditUserChangeTest in tests/toolkit/qt/edit_test.cpp, and by tests/web/edit_test.py; not yet
-// on Win32.
+// or "\r" (SingleLine.h, which every toolkit's box uses: the Win32 box in place of the system
+// control's own paste, which keeps a "\r"). Tested by FirstLineTest in
+// tests/toolkit/rules/single_line_test.cpp, contract PasteTest (Ctrl+V, a row per kind of line
+// break), and for the other ways in that a toolkit has of its own by the rows ShiftInsertOfLines,
+// ContextMenuPasteOfLines and DropOfLines of EditUserChangeTest (tests/toolkit/qt/edit_test.cpp)
+// and by tests/web/edit_test.py.
 class TEdit : public TControl {
  public:
   virtual std::string Text() const = 0;
@@ -50,10 +51,11 @@ class TEdit : public TControl {
   virtual bool Modified() const = 0;
 };
 
-// A label sized to its caption on one line; a link label is the same in navy (ClassicColours.h),
-// underlined, under a hand cursor. A left press and release on it runs its click handler once; a
-// double click runs it once too, and a release outside it or the right button runs nothing
-// (contract LinkGestureTest: LeftClick, DoubleClickIsOne, ReleasedOutside, RightClick).
+// A label sized to its caption on one line; a link label is the same in navy (ClassicColours.h;
+// contract LookTest.TheLinksTextIsNavy), underlined, under a hand cursor. A left press and release
+// on it runs its click handler once; a double click runs it once too, and a release outside it or
+// the right button runs nothing (contract LinkGestureTest: LeftClick, DoubleClickIsOne,
+// ReleasedOutside, RightClick).
 class TLabel : public TControl {
  public:
   virtual std::string Caption() const = 0;
@@ -77,12 +79,11 @@ class TLabel : public TControl {
 //   RightClick, MiddleClick);
 // - the handler runs with the button already down, the other group left as it was.
 // A held button follows the mouse: sunken while the pointer is over it, raised once it leaves,
-// sunken again when it comes back; the release decides. Its face is drawn by the rule of
-// FlagFace.h (FlagFaceTest, tests/toolkit/rules/). Following the mouse is not yet in the
-// contract: SpeedButtonTest.HeldButtonFollowsTheMouse (tests/toolkit/qt/),
-// SpeedButtonTest.MovingOutAndBackInWhileHeldLeavesExactlyTheClickedButtonDown and
-// AHeldButtonLooksPressedInsideAndRaisedOutside (tests/window/win32/controls/), and
-// test_held_the_face_sinks_and_rises_as_the_pointer_goes (tests/web/flags_test.py).
+// sunken again when it comes back, changing nothing else; the release decides (contract
+// HeldButtonTest: Inside, AfterMovingOut; test_held_the_face_sinks_and_rises_as_the_pointer_goes
+// in tests/web/flags_test.py). Its face is drawn by the rule of FlagFace.h (FlagFaceTest,
+// tests/toolkit/rules/) in the classic colours: the button face, the bevel's highlight and
+// shadows, the checker of a button down (contract FacePixelTest).
 // Clicks on the buttons leave the keyboard focus where it was (contract
 // FocusTest.ClicksOnTheButtonsAndTheLinkLeaveTheFocusWhereItWas).
 class TSpeedButton : public TControl {
@@ -112,10 +113,8 @@ struct ControlDescription {
   std::string url{};
   // Shown over the control after the mouse rests on it for HintPause (500 ms) and hidden after
   // HintHidePause (2500 ms), or at once on any key, mouse button or change of the active window
-  // (HintTimings.h); empty for none. Not yet in the contract: tested by
-  // LabelTest.HintsShowAfterHalfASecondForTwoAndAHalf (tests/window/win32/controls/), by
-  // tests/web/hints_test.py, and on Qt only the key hiding it
-  // (LanguageTest.TheLinkHintFollowsTheLanguageAndAKeyHidesIt, tests/window/qt/).
+  // (HintTimings.h; contract HintTest.ShowsAfterHalfASecondForTwoAndAHalf and HintHiderTest:
+  // AKey, AMouseButton, AnotherActiveWindow; and tests/web/hints_test.py); empty for none.
   std::string hint{};
   // Edit boxes: the place in the tab order, from 0; the other kinds are never visited (see TForm
   // for the focus).
@@ -187,14 +186,13 @@ inline int ClientHeight(const FormDescription& form) {
 //   the first; a field entered by the keyboard has its whole text selected (contract
 //   TabTest.VisitsTheEditBoxesInTheirTabOrderAndWrapsSelectingEachText). The wrap is written by
 //   each toolkit (Qt's focus chain, win32/Form.cpp, web/Form.cpp);
-// - a click into a field only places the caret, selecting nothing. Not yet in the contract:
-//   EditTest.MouseEntryOnlyPlacesTheCaret (tests/toolkit/qt/),
-//   FocusTest.AClickIntoAFieldOnlyPlacesTheCaret (tests/window/win32/controls/),
-//   test_a_click_into_a_field_places_the_caret (tests/web/focus_test.py);
-// - when the window is activated again, the focus comes back to the field that had it. Not yet in
-//   the contract: StartupTest.FocusReturnsToItsFieldWhenTheWindowIsActiveAgain (tests/window/qt/)
-//   and FocusTest.ComesBackToItsFieldWhenTheWindowIsActivatedAgain
-//   (tests/window/win32/controls/); none on the web yet.
+// - a click into a field only places the caret, selecting nothing, even in the field whose text
+//   Tab has just selected (contract FieldClickTest.AClickIntoAFieldOnlyPlacesTheCaret:
+//   TheFieldWithTheFocus, AnotherField; test_a_click_into_a_field_places_the_caret in
+//   tests/web/focus_test.py);
+// - when the window is activated again, the focus comes back to the field that had it (contract
+//   FocusTest.TheFocusComesBackToItsFieldWhenTheWindowIsActiveAgain); the selection is kept as
+//   each toolkit's box keeps it.
 class TForm {
  public:
   virtual ~TForm() = default;

@@ -1,5 +1,6 @@
 #include "toolkit/win32/Edit.h"
 
+#include "toolkit/SingleLine.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/Text.h"
 
@@ -7,7 +8,22 @@ namespace win32 {
 
 namespace {
 constexpr wchar_t CtrlA = 1;
+
+// The text on the clipboard; empty if it holds none.
+std::wstring ClipboardText(HWND owner) {
+  std::wstring text;
+  if (OpenClipboard(owner)) {
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text = characters;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+  }
+  return text;
 }
+}  // namespace
 
 Edit::Edit(Form& form, const toolkit::ControlDescription& description)
     : form_(form), tracker_(description.text) {
@@ -52,6 +68,12 @@ void Edit::Command(WORD code) {
   }
 }
 
+void Edit::PasteFirstLine() {
+  const std::wstring line = Widen(toolkit::FirstLine(Narrow(ClipboardText(Handle()))));
+  // As the user's own change: it can be undone.
+  SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+}
+
 void Edit::FollowModifiedFlag() {
   SendMessageW(Handle(), EM_SETMODIFY, tracker_.Modified() ? TRUE : FALSE, 0);
 }
@@ -75,6 +97,10 @@ LRESULT Edit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    // Ctrl+V, Shift+Insert and the context menu's Paste all come as this.
+    case WM_PASTE:
+      PasteFirstLine();
+      return 0;
     default:
       break;
   }

@@ -32,6 +32,9 @@ class Edit : public ControlOf<toolkit::TEdit> {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // A paste takes the clipboard's first line (toolkit/SingleLine.h), whatever the system's
+  // single-line control would keep of it.
+  void PasteFirstLine();
   // The control's own flag, which other programs may read, made the tracker's.
   void FollowModifiedFlag();
 

@@ -1,5 +1,5 @@
 // The edit box's modified flag and change notification, for program writes and for every kind of
-// user change, and its texts in UTF-8.
+// user change, its texts in UTF-8, and the single line a paste puts in.
 #include <functional>
 #include <string>
 #include <vector>
@@ -159,6 +159,38 @@ TEST_P(UserChangeTest, RaisesTheFlagBeforeItNotifiesOncePerChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfUserChange, UserChangeTest, ::testing::ValuesIn(UserChanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A text on the clipboard and what of it a paste puts in.
+struct Pasted {
+  const char* name;
+  const char* clipboard;
+  const char* firstLine;
+};
+
+class PasteTest : public EditTest, public ::testing::WithParamInterface<Pasted> {};
+
+TEST_P(PasteTest, APasteGoesInAsTheClipboardsFirstLine) {
+  toolkit::TEdit& edit = Edit("First");
+  edit.SetText("12");
+  user.Press(edit, Key::End);
+
+  Paste(user, edit, GetParam().clipboard);
+
+  EXPECT_EQ(edit.Text(), std::string("12") + GetParam().firstLine);
+}
+
+const Pasted Pastes[] = {
+    {"LineFeed", "34\n56", "34"},
+    {"CarriageReturnAndLineFeed", "34\r\n56", "34"},
+    {"CarriageReturn", "34\r56", "34"},
+    {"CarriageReturnAtTheEnd", "34\r", "34"},
+    {"LineFeedAfterACarriageReturn", "3\r4\n5", "3"},
+    {"ABreakFirst", "\r\n34", ""},
+    {"NoBreak", "34", "34"},
+};
+
+INSTANTIATE_TEST_SUITE_P(LineBreaks, PasteTest, ::testing::ValuesIn(Pastes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

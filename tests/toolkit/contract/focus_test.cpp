@@ -1,5 +1,6 @@
-// The keyboard focus: the first field of the tab order has it when the form shows, and the tab
-// key visits the edit boxes in their tab order, selecting the text of each box it enters.
+// The keyboard focus: the first field of the tab order has it when the form shows, the tab key
+// visits the edit boxes in their tab order, selecting the text of each box it enters, a click
+// into a box only places the caret, and the focus comes back to its box with the window.
 #include <iterator>
 #include <string>
 
@@ -49,6 +50,44 @@ TEST_F(FocusTest, ClicksOnTheButtonsAndTheLinkLeaveTheFocusWhereItWas) {
     user.Click(Button(button));
   }
   user.Click(Label("Link"));
+  EXPECT_EQ(Focused(), "Second");
+}
+
+struct ClickedField {
+  const char* name;
+  const char* field;
+};
+
+class FieldClickTest : public FocusTest, public ::testing::WithParamInterface<ClickedField> {};
+
+TEST_P(FieldClickTest, AClickIntoAFieldOnlyPlacesTheCaret) {
+  for (const char* name : Edits) {
+    Edit(name).SetText("35.7");
+  }
+  user.PressTab(false);
+  ASSERT_EQ(user.SelectionOf(Edit("Second")), Whole(Edit("Second"))) << "entered by the keyboard";
+
+  user.Click(Edit(GetParam().field));
+
+  EXPECT_EQ(Focused(), GetParam().field);
+  const Selection selection = user.SelectionOf(Edit(GetParam().field));
+  EXPECT_EQ(selection.start, selection.end) << "nothing is selected";
+}
+
+// The field that Tab has just entered, its text selected, and another one.
+INSTANTIATE_TEST_SUITE_P(Fields, FieldClickTest,
+                         ::testing::Values(ClickedField{"TheFieldWithTheFocus", "Second"},
+                                           ClickedField{"AnotherField", "Third"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FocusTest, TheFocusComesBackToItsFieldWhenTheWindowIsActiveAgain) {
+  user.PressTab(false);
+  ASSERT_EQ(Focused(), "Second");
+
+  user.Deactivate();
+  ASSERT_EQ(Focused(), "none") << "another window has the focus";
+  user.Reactivate();
+
   EXPECT_EQ(Focused(), "Second");
 }
 

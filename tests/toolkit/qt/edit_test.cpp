@@ -113,9 +113,7 @@ const UserChange UserChanges[] = {
     {"ContextMenuUndo", Type5,
      [](qt::Edit& e) { ChooseFromContextMenu(e, QStringLiteral("Undo")); }, "12"},
     {"Drop", Nothing, [](qt::Edit& e) { DropText(e, QStringLiteral("8")); }, "128"},
-    // A single-line box takes the first line of a multi-line text, as copied from a spreadsheet.
-    {"PasteOfLines", [](qt::Edit&) { CopyToClipboard(QStringLiteral("34\n56")); },
-     [](qt::Edit& e) { Press(e, Qt::Key_V, Qt::ControlModifier); }, "1234"},
+    // Every other way in of a multi-line text takes its first line too, as a paste does.
     {"ShiftInsertOfLines", [](qt::Edit&) { CopyToClipboard(QStringLiteral("3\r\n")); },
      [](qt::Edit& e) { Press(e, Qt::Key_Insert, Qt::ShiftModifier); }, "123"},
     {"ContextMenuPasteOfLines", [](qt::Edit&) { CopyToClipboard(QStringLiteral("7\r8")); },
@@ -188,15 +186,5 @@ TEST_F(EditTest, TypingKeepsTheCaretAfterTheTypedText) {
   QTest::keyClicks(first, QStringLiteral("9999999999999"));
   EXPECT_EQ(first->cursorPosition(), 13);
   EXPECT_GT(CaretX(*first), first->width() / 2);
-}
-
-TEST_F(EditTest, MouseEntryOnlyPlacesTheCaret) {
-  second->SetText("35.7");
-
-  QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(second->width() - 3, second->height() / 2));
-
-  ASSERT_TRUE(second->hasFocus());
-  EXPECT_FALSE(second->hasSelectedText());
-  EXPECT_EQ(second->cursorPosition(), 4);
 }
 }  // namespace

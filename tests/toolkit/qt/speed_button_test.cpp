@@ -78,19 +78,6 @@ TEST_F(SpeedButtonTest, ReleaseOutsideDoesNothing) {
   EXPECT_FALSE(english->isDown());
 }
 
-TEST_F(SpeedButtonTest, HeldButtonFollowsTheMouse) {
-  QTest::mousePress(english, Qt::LeftButton, {}, Inside(english));
-  EXPECT_TRUE(english->isDown());
-  QTest::mouseMove(english, Outside(english));
-  EXPECT_FALSE(english->isDown());
-  QTest::mouseMove(english, Inside(english));
-  EXPECT_TRUE(english->isDown());
-  QTest::mouseRelease(english, Qt::LeftButton, {}, Inside(english));
-
-  ExpectDown(false, true);
-  EXPECT_EQ(englishClicks, 1);
-}
-
 // How a button is painted in each of its four states.
 struct Look {
   const char* name;

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "support/qt/show_active.h"
 #include "support/qt/url_recorder.h"
 #include "toolkit/contract/user.h"
+#include "toolkit/qt/ClassicLook.h"
 #include "toolkit/qt/Text.h"
 
 namespace contract {
@@ -64,7 +68,8 @@ std::vector<QMessageBox*> ShownBoxes() {
 class QtUser : public User {
  public:
   void Show(toolkit::TForm& form) override {
-    ASSERT_TRUE(ShowActive(dynamic_cast<QWidget&>(form)));
+    shown_ = &dynamic_cast<QWidget&>(form);
+    ASSERT_TRUE(ShowActive(*shown_));
   }
 
   void ProcessEvents() override { QCoreApplication::processEvents(); }
@@ -141,6 +146,52 @@ class QtUser : public User {
     QTest::mouseDClick(WindowOf(widget), Qt::LeftButton, {}, Inside(widget));
   }
 
+  // The pointer comes from beside the control: Qt takes a move to where it already is for none.
+  void Hover(toolkit::TControl& control) override {
+    const QWidget& widget = WidgetOf(control);
+    QTest::mouseMove(WindowOf(widget), Outside(widget));
+    QTest::mouseMove(WindowOf(widget), Inside(widget));
+  }
+
+  // Qt Test keeps the buttons of the last press held in the moves that follow.
+  void MoveWhileHeld(toolkit::TControl& control, MouseButton /*button*/, bool inside) override {
+    const QWidget& widget = WidgetOf(control);
+    QTest::mouseMove(WindowOf(widget), inside ? Inside(widget) : Outside(widget));
+  }
+
+  // The window system activates another window of the program's, then the form's again: at the
+  // program's request where a program may ask, as a click on the form would; where not (Wayland),
+  // the compositor gives the activation back once the other window has gone.
+  void Deactivate() override {
+    other_ = std::make_unique<QWidget>();
+    other_->resize(100, 50);
+    ASSERT_TRUE(ShowActive(*other_));
+  }
+
+  void Reactivate() override {
+    ASSERT_NE(shown_, nullptr);
+    if (ProgramMayActivateItsWindow()) {
+      shown_->activateWindow();
+    }
+    other_.reset();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == shown_; }));
+  }
+
+  void Wait(std::chrono::milliseconds time) override {
+    QTest::qWait(static_cast<int>(time.count()));
+  }
+
+  std::string ShownHint() override {
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+  }
+
+  // What the widget paints there, in its own pixels at this screen's resolution.
+  std::uint32_t PixelAt(const toolkit::TControl& control, int x, int y) override {
+    const QPoint at(qt::FromDesignResolution(x), qt::FromDesignResolution(y));
+    const QImage painted = WidgetOf(control).grab(QRect(at, QSize(1, 1))).toImage();
+    return painted.pixel(0, 0) & 0xFFFFFFu;
+  }
+
   Bounds BoundsOf(const toolkit::TLabel& label) override {
     const QRect shown = WidgetOf(label).geometry();
     return {shown.left(), shown.top(), shown.width(), shown.height()};
@@ -187,6 +238,8 @@ class QtUser : public User {
  private:
   UrlRecorder recorder_;
   std::unique_ptr<QTimer> ticker_;
+  QPointer<QWidget> shown_;
+  std::unique_ptr<QWidget> other_;
 };
 
 }  // namespace

@@ -2,11 +2,17 @@
 // clicks, the system clipboard, and the native controls read back.
 #include <gtest/gtest.h>
 #include <windows.h>
+// After the Windows headers it builds on.
+#include <commctrl.h>
 
+#include <chrono>
+#include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "support/win32/input.h"
 #include "support/win32/shown_text.h"
+#include "toolkit/contract/classic_colours.h"
 #include "toolkit/contract/user.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Control.h"
@@ -26,10 +32,11 @@ HWND HandleOf(const toolkit::TControl& control) {
 }
 
 // Where the mouse finds a control: the window that takes its messages there, its own or, for a
-// graphic control, its form's, and points of that window's client area on the control and just
-// right of it.
+// graphic control, its form's, and points of that window's client area: the control's top-left
+// corner, its middle and just right of it.
 struct Spot {
   HWND window;
+  POINT corner;
   POINT inside;
   POINT outside;
 };
@@ -39,13 +46,15 @@ Spot SpotOf(const toolkit::TControl& control) {
     const RECT place = part->Place();
     const int middle = (place.top + place.bottom) / 2;
     return {part->Owner().Handle(),
+            {place.left, place.top},
             {(place.left + place.right) / 2, middle},
             {place.right + 4, middle}};
   }
   HWND window = HandleOf(control);
   RECT client;
   GetClientRect(window, &client);
-  return {window, {client.right / 2, client.bottom / 2}, {client.right + 4, client.bottom / 2}};
+  return {
+      window, {0, 0}, {client.right / 2, client.bottom / 2}, {client.right + 4, client.bottom / 2}};
 }
 
 // The messages of each mouse button's press and release, and the flag of its being held.
@@ -77,18 +86,53 @@ std::wstring ClassOf(HWND window) {
   return name;
 }
 
-BOOL CALLBACK CollectBox(HWND window, LPARAM boxes) {
-  if (ClassOf(window) == L"#32770" && IsWindowVisible(window)) {
-    reinterpret_cast<std::vector<HWND>*>(boxes)->push_back(window);
+// The thread's visible windows of one class.
+struct Shown {
+  const wchar_t* className;
+  std::vector<HWND> windows{};
+};
+
+BOOL CALLBACK CollectShown(HWND window, LPARAM shown) {
+  auto& collected = *reinterpret_cast<Shown*>(shown);
+  if (ClassOf(window) == collected.className && IsWindowVisible(window)) {
+    collected.windows.push_back(window);
   }
   return TRUE;
 }
 
-std::vector<HWND> ShownBoxes() {
-  std::vector<HWND> boxes;
-  EnumThreadWindows(GetCurrentThreadId(), CollectBox, reinterpret_cast<LPARAM>(&boxes));
-  return boxes;
+std::vector<HWND> ShownWindows(const wchar_t* className) {
+  Shown shown{className};
+  EnumThreadWindows(GetCurrentThreadId(), CollectShown, reinterpret_cast<LPARAM>(&shown));
+  return shown.windows;
 }
+
+std::vector<HWND> ShownBoxes() { return ShownWindows(L"#32770"); }
+
+COLORREF ToColorRef(std::uint32_t rgb) { return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// The desktop's colours during the session: the classic ones, which the toolkit paints its
+// controls with as the system gives them; the user's own come back at the end.
+class ClassicDesktop {
+ public:
+  ClassicDesktop() {
+    COLORREF classic[std::size(Elements)];
+    for (std::size_t i = 0; i < std::size(Elements); ++i) {
+      saved_[i] = GetSysColor(Elements[i]);
+      classic[i] = ToColorRef(Classic[i]);
+    }
+    SetSysColors(static_cast<int>(std::size(Elements)), Elements, classic);
+  }
+  ~ClassicDesktop() { SetSysColors(static_cast<int>(std::size(Elements)), Elements, saved_); }
+  ClassicDesktop(const ClassicDesktop&) = delete;
+  ClassicDesktop& operator=(const ClassicDesktop&) = delete;
+
+ private:
+  static constexpr INT Elements[] = {COLOR_BTNFACE, COLOR_3DLIGHT, COLOR_BTNHIGHLIGHT,
+                                     COLOR_BTNSHADOW, COLOR_3DDKSHADOW};
+  static constexpr std::uint32_t Classic[] = {ButtonFace, ButtonFace, ButtonHighlight, ButtonShadow,
+                                              ButtonDarkShadow};
+  COLORREF saved_[std::size(Elements)] = {};
+};
 
 // What a tick of the timer inside the message boxes' loops does.
 std::function<void()> onTick;
@@ -107,7 +151,10 @@ class Win32User : public User {
   }
 
   void Show(toolkit::TForm& form) override {
-    dynamic_cast<win32::Form&>(form).Show();
+    shown_ = &dynamic_cast<win32::Form&>(form);
+    // The pointer rests away from the new window until the test moves it.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    shown_->Show();
     ProcessEvents();
   }
 
@@ -183,6 +230,62 @@ class Win32User : public User {
     Send(spot.window, WM_LBUTTONUP, 0, spot.inside);
   }
 
+  // The tooltip asks the system where the pointer is; the window gets the move as the system
+  // sends it.
+  void Hover(toolkit::TControl& control) override {
+    const Spot spot = SpotOf(control);
+    POINT onScreen = spot.inside;
+    ClientToScreen(spot.window, &onScreen);
+    SetCursorPos(onScreen.x, onScreen.y);
+    Send(spot.window, WM_MOUSEMOVE, 0, spot.inside);
+  }
+
+  void MoveWhileHeld(toolkit::TControl& control, MouseButton button, bool inside) override {
+    const Spot spot = SpotOf(control);
+    Send(spot.window, WM_MOUSEMOVE, MessagesOf(button).held, inside ? spot.inside : spot.outside);
+  }
+
+  // Another top-level window takes the activation, then the form again, as clicks on them would.
+  void Deactivate() override {
+    other_ = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 50, 50,
+                             nullptr, nullptr, nullptr, nullptr);
+    SetActiveWindow(other_);
+    ProcessEvents();
+  }
+
+  void Reactivate() override {
+    SetActiveWindow(shown_->Handle());
+    ProcessEvents();
+    DestroyWindow(std::exchange(other_, nullptr));
+  }
+
+  void Wait(std::chrono::milliseconds time) override {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(time.count());
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+      ProcessEvents();
+    }
+  }
+
+  // The tooltip on screen, which shows the hint's text as its own.
+  std::string ShownHint() override {
+    const std::vector<HWND> shown = ShownWindows(TOOLTIPS_CLASSW);
+    return shown.empty() ? std::string() : ShownText(shown.front());
+  }
+
+  // Read from the window's surface: what it shows.
+  std::uint32_t PixelAt(const toolkit::TControl& control, int x, int y) override {
+    const Spot spot = SpotOf(control);
+    const win32::FormFont& font = shown_->Font();
+    UpdateWindow(spot.window);
+    HDC dc = GetDC(spot.window);
+    const COLORREF shown =
+        GetPixel(dc, spot.corner.x + font.Scaled(x), spot.corner.y + font.Scaled(y));
+    ReleaseDC(spot.window, dc);
+    return static_cast<std::uint32_t>(GetRValue(shown)) << 16 |
+           static_cast<std::uint32_t>(GetGValue(shown)) << 8 | GetBValue(shown);
+  }
+
   Bounds BoundsOf(const toolkit::TLabel& label) override {
     const RECT shown = dynamic_cast<const win32::GraphicControl&>(label).Place();
     return {shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top};
@@ -231,6 +334,9 @@ class Win32User : public User {
   }
 
  private:
+  ClassicDesktop desktop_;
+  win32::Form* shown_ = nullptr;
+  HWND other_ = nullptr;
   std::vector<std::string> opened_;
   UINT_PTR timer_ = 0;
 };

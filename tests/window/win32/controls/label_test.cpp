@@ -3,9 +3,6 @@
 #include "painted.h"
 #include "support/named_rows.h"
 
-// After the Windows headers it builds on.
-#include <commctrl.h>
-
 #include <string>
 
 namespace {
@@ -15,7 +12,6 @@ using support::PrintTo;
 class LabelTest : public FormFixture {
  protected:
   RECT Bounds(const char* name) { return PlaceOf(Window(), name); }
-  HWND Hints() { return Window().HintWindow().Handle(); }
   std::string HintOf(const char* name) { return HintOver(Window(), name); }
   // The cursor the form shows with the pointer over a control's middle.
   HCURSOR CursorOver(const char* name) {
@@ -96,11 +92,6 @@ TEST_F(LabelTest, TheLinkIsNavyAndUnderlinedUnderAHandCursor) {
 
   EXPECT_EQ(CursorOver("LienWeb"), LoadCursorW(nullptr, IDC_HAND));
   EXPECT_EQ(CursorOver("Label7"), LoadCursorW(nullptr, IDC_ARROW));
-}
-
-TEST_F(LabelTest, HintsShowAfterHalfASecondForTwoAndAHalf) {
-  EXPECT_EQ(SendMessageW(Hints(), TTM_GETDELAYTIME, TTDT_INITIAL, 0), 500);
-  EXPECT_EQ(SendMessageW(Hints(), TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 2500);
 }
 
 TEST_F(LabelTest, TheLinkAndTheFlagsHaveTheirHints) {

@@ -10,7 +10,6 @@ namespace {
 using Call = DemoForm::Call;
 
 constexpr POINT Inside{20, 15};
-constexpr POINT Outside{60, 15};
 
 struct Gesture {
   UINT message;
@@ -42,16 +41,6 @@ class PaintedFace {
   RECT face_;
 };
 
-TEST_F(SpeedButtonTest, MovingOutAndBackInWhileHeldLeavesExactlyTheClickedButtonDown) {
-  Send("BoutonEn", {{WM_LBUTTONDOWN, Inside},
-                    {WM_MOUSEMOVE, Outside},
-                    {WM_MOUSEMOVE, Inside},
-                    {WM_LBUTTONUP, Inside}});
-  EXPECT_EQ(form->SpeedButton("BoutonFr").Down(), false);
-  EXPECT_EQ(form->SpeedButton("BoutonEn").Down(), true);
-  EXPECT_EQ(demo.calls, std::vector<Call>{{.handler = "BoutonEnClick"}});
-}
-
 constexpr COLORREF Blue = RGB(0, 0, 255);
 constexpr COLORREF Red = RGB(255, 0, 0);
 // The 32 x 20 picture sits centred in the 40 x 30 face: its top-left pixel at (4, 5).
@@ -77,22 +66,6 @@ TEST_F(SpeedButtonTest, ADownButtonIsSunkenOnACheckerWithItsPictureMovedOnePixel
   EXPECT_EQ(french.At(PictureCorner.x + 2, PictureCorner.y + 2), Blue);
   EXPECT_EQ(french.At(PictureCorner.x + 2, PictureCorner.y + 1), GetSysColor(COLOR_BTNHIGHLIGHT));
   EXPECT_EQ(french.At(PictureCorner.x + 3, PictureCorner.y + 1), GetSysColor(COLOR_BTNFACE));
-}
-
-TEST_F(SpeedButtonTest, AHeldButtonLooksPressedInsideAndRaisedOutside) {
-  const char* english = "BoutonEn";
-  Send(english, {{WM_LBUTTONDOWN, Inside}});
-  {
-    const PaintedFace pressed(Window(), english);
-    EXPECT_EQ(pressed.At(0, 0), GetSysColor(COLOR_BTNSHADOW));
-    EXPECT_EQ(pressed.At(2, 2), GetSysColor(COLOR_BTNFACE)) << "no checker while only pressed";
-    EXPECT_EQ(pressed.At(PictureCorner.x + 2, PictureCorner.y + 2), Red);
-  }
-  Send(english, {{WM_MOUSEMOVE, Outside}});
-  const PaintedFace raised(Window(), english);
-  EXPECT_EQ(raised.At(0, 0), GetSysColor(COLOR_3DLIGHT));
-  EXPECT_EQ(raised.At(PictureCorner.x + 1, PictureCorner.y + 1), Red);
-  Send(english, {{WM_LBUTTONUP, Outside}});
 }
 
 TEST_F(SpeedButtonTest, ADoubleClickIsTwoClicks) {
