@@ -2,6 +2,7 @@
 // loop.
 #include <QApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include "toolkit/qt/Application.h"
 #include "window/started_window_test.h"
