@@ -26,6 +26,9 @@ class SessionEnvironment : public ::testing::Environment {
     active_ = nullptr;
     mainForm_.reset();
     session_.user.reset();
+    if (session_.applicationOutlivesTheTests) {
+      static_cast<void>(session_.application.release());
+    }
     session_.application.reset();
   }
 

@@ -121,6 +121,9 @@ class User {
 struct Session {
   std::unique_ptr<toolkit::TApplication> application;
   std::unique_ptr<User> user;
+  // Left to the end of the process rather than destroyed after the tests, where tearing the
+  // toolkit down can hang.
+  bool applicationOutlivesTheTests = false;
 };
 
 // Starts the toolkit on a screen that needs no display.

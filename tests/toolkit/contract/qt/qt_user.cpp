@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "support/qt/show_active.h"
+#include "support/qt/teardown.h"
 #include "support/qt/url_recorder.h"
 #include "toolkit/contract/user.h"
 #include "toolkit/qt/ClassicLook.h"
@@ -250,6 +251,7 @@ Session StartSession() {
   Session session;
   session.application = toolkit::CreateApplication();
   session.user = std::make_unique<QtUser>();
+  session.applicationOutlivesTheTests = ApplicationTeardownMayHang();
   return session;
 }
 
