@@ -3,9 +3,13 @@
 #include <cstdio>
 #include <utility>
 
-#include "toolkit/ClassicColours.h"
-
 namespace web {
+
+std::string Hex(toolkit::Rgb colour) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+  return hex;
+}
 
 std::string PaletteRule() {
   const std::pair<const char*, toolkit::Rgb> colours[] = {
@@ -26,9 +30,7 @@ std::string PaletteRule() {
   };
   std::string rule = ":root {";
   for (const auto& [name, colour] : colours) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
-    rule += std::string(" --") + name + ": " + hex + ";";
+    rule += std::string(" --") + name + ": " + Hex(colour) + ";";
   }
   return rule + " }";
 }
