@@ -8,9 +8,15 @@ set -euo pipefail
 build=${1:?usage: windows_screenshots.sh BUILD_DIR}
 docs=$(cd "$(dirname "$0")/../docs" && pwd)
 
-# Rectangles of the design's 427 x 164 client area: left, top, width, height.
+# The design's geometry, which scripts/windows.sh wrote from the form description
+# (design_client_width, design_Distance1, ...).
+. "$build/design.sh"
+
+# Rectangles of the design's client area: left, top, width, height. The captions' rows, then the
+# fields with numbers and the bottom line.
 captions=("160 4 200 20" "0 34 166 28" "0 66 166 28" "0 98 214 30")
-invariants=("168 64 65 21" "272 32 65 21" "272 64 65 21" "216 96 65 21" "0 132 427 20")
+invariants=("$design_Distance1" "$design_Altitude2" "$design_Distance2" "$design_Distance3"
+  "0 132 $design_client_width 20")
 
 # region PICTURE "LEFT TOP WIDTH HEIGHT": the pixels of a rectangle of the client area; Wine's
 # frame is as wide at the sides as at the bottom.
@@ -18,9 +24,10 @@ region() {
   local size width height border
   size=$(pngtopam "$1" | pamfile -size)
   read -r width height <<<"$size"
-  border=$(((width - 427) / 2))
+  border=$(((width - design_client_width) / 2))
   read -r left top w h <<<"$2"
-  pngtopam "$1" | pamcut -left $((border + left)) -top $((height - border - 164 + top)) \
+  pngtopam "$1" | pamcut -left $((border + left)) \
+    -top $((height - border - design_client_height + top)) \
     -width "$w" -height "$h" | md5sum
 }
 

@@ -2,9 +2,9 @@
 # with the manifest and the offline registration (the page folder) or the whole module inline
 # (the single file, which works opened from disk).
 # The form's markup goes in before the scripts, so the page paints its window with it alone.
-# -D TEMPLATE= STYLE= DESCRIPTION_FILE= [FORM=] OUT= and either SCRIPT_SRC= [PRELOAD=] (the module's
-# WebAssembly file) [REGISTER=], or NAMES= (the module's hashed names) REGISTER=, or
-# SCRIPT_INLINE=
+# -D TEMPLATE= STYLE= DESCRIPTION_FILE= THEME= (theme_colour's script) [FORM=] OUT= and either
+# SCRIPT_SRC= [PRELOAD=] (the module's WebAssembly file) [REGISTER=], or NAMES= (the module's
+# hashed names) REGISTER=, or SCRIPT_INLINE=
 if(DEFINED NAMES)
   include("${NAMES}")
   set(SCRIPT_SRC "${MODULE_SCRIPT}")
@@ -12,6 +12,7 @@ if(DEFINED NAMES)
 endif()
 file(READ "${STYLE}" PAGE_STYLE)
 file(READ "${DESCRIPTION_FILE}" SIGHTMERE_DESCRIPTION)
+include("${THEME}")
 set(PAGE_FORM "")
 if(DEFINED FORM)
   file(READ "${FORM}" PAGE_FORM)

@@ -13,6 +13,9 @@ SIGHTMERE_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 wineserver --persistent
 wineboot </dev/null >/dev/null 2>&1
 run_tests windows
+# The design's geometry (design_client_width, design_BoutonEn, ...), from the form description.
+cmake --build "$build" --target design_file
+. "$build/design.sh"
 
 # The window as Wine shows it, frame included: in French with 100 typed into the observer's
 # height, then in English after a click on the English flag, into
@@ -32,10 +35,12 @@ screenshot() {
 # The focus starts in the observer's height with its text selected: the keys replace it.
 xdotool windowfocus --sync "$window" type --delay 50 100
 screenshot fr
-# The English flag's centre is at 388, 88 in the 427 x 164 client area of the design; Wine's own
-# frame is as wide at the sides as at the bottom.
-border=$(((WIDTH - 427) / 2))
-xdotool mousemove --window "$window" $((border + 388)) $((HEIGHT - border - 164 + 88)) click 1
+# A click at the English flag's centre in the design's client area; Wine's own frame is as wide
+# at the sides as at the bottom.
+read -r left top width height <<<"$design_BoutonEn"
+border=$(((WIDTH - design_client_width) / 2))
+xdotool mousemove --window "$window" $((border + left + width / 2)) \
+  $((HEIGHT - border - design_client_height + top + height / 2)) click 1
 # The pointer leaves, and its hint with it.
 xdotool mousemove 1023 767
 screenshot en

@@ -70,8 +70,11 @@ class TLabel : public TControl {
 // down, whatever reaches the buttons (mouse, touch, assistive tools). Worked with the left mouse
 // button (or a tap) only; never takes the keyboard focus. A click (a left press, then the release
 // over it) on the button that is up puts it down, the others of its group up, and runs its click
-// handler; the program cannot set a button down itself. Each toolkit writes the group itself.
-// Contract GroupTest, row by row:
+// handler; the program cannot set a button down itself. The group's rule is written once
+// (ButtonGroups.h; ButtonGroupsTest in tests/toolkit/rules/), in which the Win32 and web buttons
+// keep their down states; Qt's buttons join an exclusive QButtonGroup, Qt's own for that same
+// rule, which also keeps Qt's checked state for its assistive tools. Contract GroupTest, row by
+// row:
 // - a left click on the button already down leaves it down and runs its handler again
 //   (LeftClickOnTheButtonDown, BothButtonsOfOneGroupInTurn);
 // - a double click is two clicks and runs the handler twice (DoubleClickIsTwoClicks);
@@ -184,8 +187,9 @@ inline int ClientHeight(const FormDescription& form) {
 // - Tab visits the fields in their tab order (TabOrder() of FormLayout.h; TabOrderTest in
 //   tests/toolkit/rules/), Shift+Tab the other way, both wrapping round from the last field to
 //   the first; a field entered by the keyboard has its whole text selected (contract
-//   TabTest.VisitsTheEditBoxesInTheirTabOrderAndWrapsSelectingEachText). The wrap is written by
-//   each toolkit (Qt's focus chain, win32/Form.cpp, web/Form.cpp);
+//   TabTest.VisitsTheEditBoxesInTheirTabOrderAndWrapsSelectingEachText). The field entered is
+//   TabTarget()'s of FormLayout.h (TabTargetTest in tests/toolkit/rules/), which the Win32 and
+//   web forms ask; Qt's focus chain, built from TabOrder(), goes round by itself;
 // - a click into a field only places the caret, selecting nothing, even in the field whose text
 //   Tab has just selected (contract FieldClickTest.AClickIntoAFieldOnlyPlacesTheCaret:
 //   TheFieldWithTheFocus, AnotherField; test_a_click_into_a_field_places_the_caret in

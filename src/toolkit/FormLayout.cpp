@@ -27,6 +27,13 @@ std::vector<std::size_t> TabOrder(const FormDescription& form) {
   return fields;
 }
 
+std::size_t TabTarget(std::size_t from, std::size_t fieldCount, bool backwards) {
+  if (from >= fieldCount) {
+    return 0;
+  }
+  return (from + (backwards ? fieldCount - 1 : 1)) % fieldCount;
+}
+
 std::optional<std::size_t> FirstField(const FormDescription& form) {
   const std::vector<std::size_t> fields = TabOrder(form);
   return fields.empty() ? std::nullopt : std::optional(fields.front());

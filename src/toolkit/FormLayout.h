@@ -28,6 +28,12 @@ Extent BlockExtent(const FormDescription& form);
 // order, boxes of the same tab order in creation order.
 std::vector<std::size_t> TabOrder(const FormDescription& form);
 
+// The field the tab key enters, as a position in the tab order of fieldCount fields, from the
+// field at position `from`: Tab enters the next one, Shift+Tab (backwards) the previous one, both
+// wrapping round from the last field to the first and back. From no field (a position past the
+// last), both enter the first.
+std::size_t TabTarget(std::size_t from, std::size_t fieldCount, bool backwards);
+
 // The field that has the keyboard focus, its whole text selected, when the form first shows: the
 // first of the tab order; none on a form without edit boxes.
 std::optional<std::size_t> FirstField(const FormDescription& form);

@@ -13,20 +13,26 @@
 
 namespace qt {
 
+QColor Colour(toolkit::Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
 QPalette ClassicPalette() {
-  const QColor buttonFace(0xD4, 0xD0, 0xC8);
-  const QColor buttonShadow(0x80, 0x80, 0x80);
-  QPalette palette(Qt::black, buttonFace, Qt::white, buttonShadow, QColor(0xA0, 0xA0, 0xA0),
-                   Qt::black, Qt::white, Qt::white, buttonFace);
-  palette.setColor(QPalette::Midlight, buttonFace);
-  palette.setColor(QPalette::Shadow, QColor(0x40, 0x40, 0x40));
-  palette.setColor(QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
-  palette.setColor(QPalette::HighlightedText, Qt::white);
+  const QColor buttonFace = Colour(toolkit::ButtonFace);
+  const QColor buttonShadow = Colour(toolkit::ButtonShadow);
+  const QColor windowText = Colour(toolkit::WindowText);
+  const QColor window = Colour(toolkit::WindowBackground);
+  // Qt's mid tone, which the classic scheme does not have, and its bright text.
+  const QColor mid(0xA0, 0xA0, 0xA0);
+  QPalette palette(windowText, buttonFace, Colour(toolkit::ButtonHighlight), buttonShadow, mid,
+                   windowText, Qt::white, window, buttonFace);
+  palette.setColor(QPalette::Midlight, Colour(toolkit::ButtonLight));
+  palette.setColor(QPalette::Shadow, Colour(toolkit::ButtonDarkShadow));
+  palette.setColor(QPalette::Highlight, Colour(toolkit::Selection));
+  palette.setColor(QPalette::HighlightedText, Colour(toolkit::SelectionText));
   // An edit box hides its selection while its window is inactive.
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-  palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
-  palette.setColor(QPalette::ToolTipText, Qt::black);
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, window);
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, windowText);
+  palette.setColor(QPalette::ToolTipBase, Colour(toolkit::HintBackground));
+  palette.setColor(QPalette::ToolTipText, Colour(toolkit::HintText));
   for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
     palette.setColor(QPalette::Disabled, role, buttonShadow);
   }

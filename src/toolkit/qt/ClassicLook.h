@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QProxyStyle>
 
+#include "toolkit/ClassicColours.h"
 #include "toolkit/Controls.h"
 
 namespace qt {
+
+// One of the classic colours (toolkit/ClassicColours.h).
+QColor Colour(toolkit::Rgb colour);
 
 // The system colours of the classic desktop the window was designed on.
 QPalette ClassicPalette();

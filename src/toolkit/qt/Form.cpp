@@ -17,9 +17,8 @@ namespace qt {
 
 namespace {
 void MakeLink(qt::Label& link) {
-  constexpr toolkit::Rgb Colour = toolkit::LinkColour;
   QPalette palette = link.palette();
-  palette.setColor(QPalette::WindowText, QColor(Colour.red, Colour.green, Colour.blue));
+  palette.setColor(QPalette::WindowText, Colour(toolkit::LinkColour));
   link.setPalette(palette);
   QFont font = link.font();
   font.setUnderline(true);

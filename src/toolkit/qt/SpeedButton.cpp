@@ -13,7 +13,6 @@
 namespace qt {
 
 namespace {
-constexpr QSize FaceSize(40, 30);
 
 // The checker of the palette's face and highlight colours that fills a latched button's face.
 QPixmap CheckerTile(const QPalette& palette) {
@@ -91,8 +90,6 @@ void SpeedButton::SetPicture(const toolkit::Picture& picture) {
       QColor::fromRgba(toolkit::TransparentColour(picture)), Qt::MaskInColor));
   update();
 }
-
-QSize SpeedButton::sizeHint() const { return FaceSize; }
 
 void SpeedButton::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);

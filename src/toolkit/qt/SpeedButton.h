@@ -12,7 +12,7 @@ namespace qt {
 // (toolkit/FlagFace.h). Buttons of one parent sharing a group index join one exclusive
 // QButtonGroup, so exactly one is down ("checked"): clicking the one that is down keeps it down
 // and still emits Click(); putting one down from code emits nothing. Left mouse button only, no
-// keyboard focus.
+// keyboard focus. Its size is the form description's.
 class SpeedButton : public QAbstractButton, public toolkit::TSpeedButton {
   Q_OBJECT
 
@@ -23,8 +23,6 @@ class SpeedButton : public QAbstractButton, public toolkit::TSpeedButton {
   // The picture as shown, before its transparent colour is masked out.
   QPixmap Glyph() const { return glyph_; }
   void SetPicture(const toolkit::Picture& picture);
-
-  QSize sizeHint() const override;
 
   bool Down() const override { return isChecked(); }
   std::string Hint() const override { return toolTip().toStdString(); }

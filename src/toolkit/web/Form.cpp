@@ -62,7 +62,7 @@ void Form::Add(const toolkit::ControlDescription& control) {
       break;
     }
     case toolkit::ControlKind::SpeedButton: {
-      auto button = std::make_unique<web::SpeedButton>(control, groups_[control.groupIndex]);
+      auto button = std::make_unique<web::SpeedButton>(control, groups_);
       if (!control.hint.empty()) {
         hints_.Watch(
             button->Element(), [button = button.get()] { return button->Hint(); },
@@ -102,10 +102,8 @@ void Form::Tab(val event) {
   while (current < fields_.size() && !fields_[current]->Element().strictlyEquals(active)) {
     ++current;
   }
-  const std::size_t count = fields_.size();
-  const std::size_t next = current == count               ? 0
-                           : event["shiftKey"].as<bool>() ? (current + count - 1) % count
-                                                          : (current + 1) % count;
+  const std::size_t next =
+      toolkit::TabTarget(current, fields_.size(), event["shiftKey"].as<bool>());
   fields_[next]->Element().call<void>("focus");
   fields_[next]->Element().call<void>("select");
 }

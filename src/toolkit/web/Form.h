@@ -39,8 +39,9 @@ class Form final : public toolkit::TForm {
   Hints hints_;
   std::map<std::string, std::unique_ptr<web::Edit>, std::less<>> edits_;
   std::map<std::string, std::unique_ptr<web::Label>, std::less<>> labels_;
+  // The buttons' down states, which outlive the buttons.
+  SpeedButton::Groups groups_;
   std::map<std::string, std::unique_ptr<web::SpeedButton>, std::less<>> buttons_;
-  std::map<int, SpeedButton::Group> groups_;
   // The fields in tab order, and the one that has the focus when the form first shows.
   std::vector<web::Edit*> fields_;
   web::Edit* firstField_ = nullptr;

@@ -7,15 +7,12 @@
 #include "toolkit/FlagFace.h"
 #include "toolkit/FormLayout.h"
 #include "toolkit/Pictures.h"
+#include "toolkit/web/Palette.h"
 #include "toolkit/web/Png.h"
 
 namespace web {
 
 namespace {
-// The classic button face and highlight, of the checker that fills a face that is down.
-constexpr toolkit::Argb ButtonFace = 0xFFD4D0C8;
-constexpr toolkit::Argb Highlight = 0xFFFFFFFF;
-
 // The numbers and colours CSS takes from the form, as an element's style attribute.
 class Style {
  public:
@@ -111,12 +108,13 @@ std::vector<Node> Control(const toolkit::ControlDescription& control, const Styl
       button.Set("tabindex", "-1").Set("aria-pressed", control.down ? "true" : "false");
       button.Set("aria-labelledby", NameId(control.name)).Set("aria-describedby", description);
       Style style = place;
+      const toolkit::Picture checker =
+          toolkit::CheckerTile(toolkit::ButtonFace.Argb(), toolkit::ButtonHighlight.Argb());
       style.Add("--bevel", toolkit::BevelWidth)
+          .Add("--checker-size", toolkit::CheckerSize)
           .Add("--picture-width", picture.width)
           .Add("--picture-height", picture.height)
-          .Add(
-              "--checker",
-              "url(" + PngAddress(toolkit::CheckerTile(ButtonFace, Highlight), std::nullopt) + ")");
+          .Add("--checker", "url(" + PngAddress(checker, std::nullopt) + ")");
       button.Set("style", style.Text());
       Node image = Element("img", "picture");
       image.Set("src", PngAddress(picture, toolkit::TransparentColour(picture))).Set("alt", "");
@@ -209,13 +207,10 @@ Node& Node::Append(Node child) {
 }
 
 std::vector<Node> FormMarkup(const toolkit::FormDescription& description) {
-  const toolkit::Rgb link = toolkit::LinkColour;
   Style style;
   style.Add("--client-width", toolkit::ClientWidth(description))
       .Add("--client-height", toolkit::ClientHeight(description))
-      .Add("--font", toolkit::FontPixels(description))
-      .Add("--link", "rgb(" + std::to_string(link.red) + " " + std::to_string(link.green) + " " +
-                         std::to_string(link.blue) + ")");
+      .Add("--font", toolkit::FontPixels(description));
 
   // Each control's place in the narrow arrangement, by name.
   const toolkit::NarrowArrangement& narrow = description.narrow;
@@ -251,7 +246,8 @@ std::vector<Node> FormMarkup(const toolkit::FormDescription& description) {
   // window has no title bar on the page.
   Node heading = Element("h1", "heading");
   heading.text = description.caption;
-  std::vector<Node> nodes;
+  // The page's colours, its background's too.
+  std::vector<Node> nodes{Node{.tag = "style", .text = PaletteRule()}};
   if (!narrow.places.empty()) {
     style.Add("--narrow-client-width", narrow.width)
         .Add("--narrow-font", std::abs(narrow.fontHeight))

@@ -33,8 +33,9 @@ inline constexpr const char* ErrorCaptionId = "error-caption";
 inline constexpr const char* ErrorMessageId = "error-message";
 
 // The form as the page shows it: its heading, its controls in both arrangements with their texts,
-// pictures and down states, the hint box and the application's error box (closed), and the style
-// that picks the narrow arrangement on a page narrower than the design.
+// pictures and down states, the hint box and the application's error box (closed), and the styles
+// that give the page its colours (Palette.h) and pick the narrow arrangement on a page narrower
+// than the design.
 std::vector<Node> FormMarkup(const toolkit::FormDescription& description);
 
 // The nodes as HTML.

@@ -9,15 +9,15 @@
 
 namespace web {
 
-SpeedButton::SpeedButton(const toolkit::ControlDescription& description, Group& group)
+SpeedButton::SpeedButton(const toolkit::ControlDescription& description, Groups& groups)
     : button_(ById(description.name)),
       picture_(button_.call<val>("querySelector", val(".picture"))),
       name_(ById(NameId(description.name))),
       description_(ById(DescriptionId(description.name))),
       hint_(description.hint),
-      group_(group),
+      groups_(groups),
+      number_(groups.states.Add(description.groupIndex, description.down)),
       faceWidth_(description.width),
-      down_(description.down),
       click_(description.handler),
       resized_([this](const val& entries) { Measure(entries); }),
       resizeObserver_(val::global("ResizeObserver").new_(resized_.Function())) {
@@ -29,7 +29,7 @@ SpeedButton::SpeedButton(const toolkit::ControlDescription& description, Group& 
   val options = val::object();
   options.set("box", val("device-pixel-content-box"));
   resizeObserver_.call<void>("observe", button_, options);
-  group_.push_back(this);
+  groups_.buttons.push_back(this);
   ShowLook();
 
   // Only a left click or a tap ends in a click on the button itself: a release outside, a right
@@ -66,24 +66,17 @@ void SpeedButton::Describe(std::string_view name, std::string_view description) 
 }
 
 void SpeedButton::Click() {
-  if (!down_) {
-    for (SpeedButton* other : group_) {
-      other->SetDown(other == this);
-    }
+  for (const std::size_t changed : groups_.states.Click(number_)) {
+    groups_.buttons[changed]->ShowLook();
   }
   if (click_) {
     click_();
   }
 }
 
-void SpeedButton::SetDown(bool down) {
-  down_ = down;
-  ShowLook();
-}
-
 void SpeedButton::ShowLook() {
-  button_.call<void>("setAttribute", val("aria-pressed"), val(down_ ? "true" : "false"));
-  const toolkit::FaceLook look = toolkit::LookOf(down_, held_ && over_);
+  button_.call<void>("setAttribute", val("aria-pressed"), val(Down() ? "true" : "false"));
+  const toolkit::FaceLook look = toolkit::LookOf(Down(), held_ && over_);
   if (shown_ == look) {
     return;
   }

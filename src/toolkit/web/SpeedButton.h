@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "toolkit/ButtonGroups.h"
 #include "toolkit/Controls.h"
 #include "toolkit/FlagFace.h"
 #include "toolkit/web/Dom.h"
@@ -13,13 +14,16 @@ namespace web {
 // tap; its face drawn the classic way while held and while down.
 class SpeedButton final : public toolkit::TSpeedButton {
  public:
-  // The buttons of one exclusive group.
-  using Group = std::vector<SpeedButton*>;
+  // The form's buttons: their down states, and each button by its number there.
+  struct Groups {
+    toolkit::ButtonGroups states;
+    std::vector<SpeedButton*> buttons;
+  };
 
   // Takes over the page's button of the control's name.
-  SpeedButton(const toolkit::ControlDescription& description, Group& group);
+  SpeedButton(const toolkit::ControlDescription& description, Groups& groups);
 
-  bool Down() const override { return down_; }
+  bool Down() const override { return groups_.states.Down(number_); }
   std::string Hint() const override { return hint_; }
   void Describe(std::string_view name, std::string_view description) override;
 
@@ -27,7 +31,6 @@ class SpeedButton final : public toolkit::TSpeedButton {
 
  private:
   void Click();
-  void SetDown(bool down);
   void ShowLook();
   // The face as the screen shows it, in device pixels: its bevel's lines a whole number of device
   // pixels wide, the picture enlarged by a whole number of them, as the desktop draws it.
@@ -42,7 +45,8 @@ class SpeedButton final : public toolkit::TSpeedButton {
   val name_;
   val description_;
   std::string hint_;
-  Group& group_;
+  Groups& groups_;
+  std::size_t number_;
   // The face's width and the picture, in the design's pixels.
   int faceWidth_ = 0;
   int pictureWidth_ = 0;
@@ -52,7 +56,6 @@ class SpeedButton final : public toolkit::TSpeedButton {
   int deviceHeight_ = 0;
   int line_ = 1;
   int factor_ = 1;
-  bool down_ = false;
   // Held by the pointer, and the pointer over the button.
   bool held_ = false;
   bool over_ = false;

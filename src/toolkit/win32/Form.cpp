@@ -155,16 +155,13 @@ void Form::TabFrom(const win32::Edit& field, bool backwards) {
   if (at == tabOrder_.end()) {
     return;
   }
-  const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
-  const std::ptrdiff_t step = backwards ? count - 1 : 1;
-  tabOrder_[((at - tabOrder_.begin()) + step) % count]->Enter();
+  const auto from = static_cast<std::size_t>(at - tabOrder_.begin());
+  tabOrder_[toolkit::TabTarget(from, tabOrder_.size(), backwards)]->Enter();
 }
 
-void Form::RaiseGroup(const win32::SpeedButton& down) {
-  for (win32::SpeedButton* button : speedButtons_) {
-    if (button != &down && button->GroupIndex() == down.GroupIndex()) {
-      button->Raise();
-    }
+void Form::ClickGroup(std::size_t button) {
+  for (std::size_t changed : groups_.Click(button)) {
+    speedButtons_[changed]->DownChanged();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/ButtonGroups.h"
 #include "toolkit/Controls.h"
 #include "toolkit/win32/Accessible.h"
 #include "toolkit/win32/Control.h"
@@ -55,8 +56,11 @@ class Form : public toolkit::TForm, public Accessible {
   RECT Bounds(const toolkit::ControlDescription& description) const;
   // The tab key in a field: enters the next one in the tab order, or the previous one.
   void TabFrom(const win32::Edit& field, bool backwards);
-  // Raises the buttons that share the given one's group.
-  void RaiseGroup(const win32::SpeedButton& down);
+  // The down states of the speed buttons, by their numbers there.
+  const toolkit::ButtonGroups& Groups() const { return groups_; }
+  toolkit::ButtonGroups& Groups() { return groups_; }
+  // A click on the speed button of the number: the buttons whose down state it changes show it.
+  void ClickGroup(std::size_t button);
 
   // A graphic control's identifier among the children of the form's accessible object.
   LONG ChildId(const GraphicControl& part) const;
@@ -87,6 +91,8 @@ class Form : public toolkit::TForm, public Accessible {
   FormFont font_;
   HWND handle_ = nullptr;
   std::unique_ptr<Hints> hints_;
+  // The speed buttons' down states, which outlive the buttons.
+  toolkit::ButtonGroups groups_;
   std::vector<std::unique_ptr<toolkit::TControl>> controls_;
   std::map<std::string, toolkit::TControl*, std::less<>> named_;
   std::vector<GraphicControl*> parts_;
@@ -95,6 +101,7 @@ class Form : public toolkit::TForm, public Accessible {
   // The graphic control that holds the mouse between a press and its release.
   GraphicControl* captured_ = nullptr;
   std::vector<win32::Edit*> tabOrder_;
+  // The speed buttons by their numbers in groups_.
   std::vector<win32::SpeedButton*> speedButtons_;
   // The extent of the controls, and how far the window is scrolled over them.
   SIZE extent_{};

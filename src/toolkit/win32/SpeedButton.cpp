@@ -25,8 +25,7 @@ SpeedButton::SpeedButton(Form& form, const toolkit::ControlDescription& descript
           form, description,
           {form.Font().Scaled(description.width), form.Font().Scaled(description.height)}),
       hint_(description.hint),
-      groupIndex_(description.groupIndex),
-      down_(description.down),
+      number_(form.Groups().Add(description.groupIndex, description.down)),
       picture_(toolkit::StoredPicture(description.picture)),
       bitmap_(CreatePictureBitmap(picture_)),
       checker_(CreateCheckerBrush()) {
@@ -44,17 +43,16 @@ SpeedButton::~SpeedButton() {
   DeleteObject(checker_);
 }
 
-void SpeedButton::Raise() {
-  if (down_) {
-    down_ = false;
-    Repaint();
-    StateChanged();
-  }
+bool SpeedButton::Down() const { return form_.Groups().Down(number_); }
+
+void SpeedButton::DownChanged() {
+  Repaint();
+  StateChanged();
 }
 
 void SpeedButton::Paint(HDC dc) const {
   RECT face = Place();
-  const toolkit::FaceLook look = toolkit::LookOf(down_, heldInside_);
+  const toolkit::FaceLook look = toolkit::LookOf(Down(), heldInside_);
   RECT inside = face;
   InflateRect(&inside, -toolkit::BevelWidth, -toolkit::BevelWidth);
   // The checker starts at the face's corner, wherever the face is.
@@ -103,12 +101,7 @@ void SpeedButton::Release(POINT at) {
 void SpeedButton::MouseLost() { SetHeldInside(false); }
 
 void SpeedButton::Click() {
-  if (groupIndex_ != 0 && !down_) {
-    down_ = true;
-    Repaint();
-    StateChanged();
-    form_.RaiseGroup(*this);
-  }
+  form_.ClickGroup(number_);
   if (click_) {
     click_();
   }

@@ -19,11 +19,11 @@ class SpeedButton : public GraphicControlOf<toolkit::TSpeedButton> {
   SpeedButton(Form& form, const toolkit::ControlDescription& description);
   ~SpeedButton() override;
 
-  bool Down() const override { return down_; }
+  bool Down() const override;
   std::string Hint() const override { return hint_; }
 
-  int GroupIndex() const { return groupIndex_; }
-  void Raise();
+  // Shows the button's new down state, on the screen and to assistive tools.
+  void DownChanged();
 
   // Draws the button's face as every toolkit does, in the system's colours.
   void Paint(HDC dc) const override;
@@ -34,7 +34,7 @@ class SpeedButton : public GraphicControlOf<toolkit::TSpeedButton> {
 
   // A push button, pressed while down, whose default action is a left click.
   LONG AccessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
-  LONG AccessibleState() const override { return down_ ? STATE_SYSTEM_PRESSED : 0; }
+  LONG AccessibleState() const override { return Down() ? STATE_SYSTEM_PRESSED : 0; }
   std::wstring DefaultAction() const override { return L"Press"; }
   void DoDefaultAction() override { Click(); }
 
@@ -44,8 +44,8 @@ class SpeedButton : public GraphicControlOf<toolkit::TSpeedButton> {
   void Click();
 
   std::string hint_;
-  int groupIndex_;
-  bool down_;
+  // The button's number in the form's button groups.
+  std::size_t number_;
   toolkit::Handler click_;
   const toolkit::Picture& picture_;
   HBITMAP bitmap_;

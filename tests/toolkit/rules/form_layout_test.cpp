@@ -85,6 +85,35 @@ TEST_P(TabOrderTest, VisitsTheFieldsInOrderAndStartsInTheFirst) {
 INSTANTIATE_TEST_SUITE_P(Form, TabOrderTest, ::testing::ValuesIn(TabCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct TabStepCase {
+  const char* name;
+  std::size_t from;
+  std::size_t fieldCount;
+  bool backwards;
+  std::size_t entered;
+};
+
+const TabStepCase TabStepCases[] = {
+    {"TabToTheNext", 1, 5, false, 2},
+    {"TabFromTheLastWrapsToTheFirst", 4, 5, false, 0},
+    {"ShiftTabToThePrevious", 3, 5, true, 2},
+    {"ShiftTabFromTheFirstWrapsToTheLast", 0, 5, true, 4},
+    {"TabOnTheOnlyFieldStaysThere", 0, 1, false, 0},
+    {"ShiftTabOnTheOnlyFieldStaysThere", 0, 1, true, 0},
+    {"TabFromNoFieldEntersTheFirst", 5, 5, false, 0},
+    {"ShiftTabFromNoFieldEntersTheFirst", 5, 5, true, 0},
+};
+
+class TabTargetTest : public ::testing::TestWithParam<TabStepCase> {};
+
+TEST_P(TabTargetTest, EntersTheNextOrPreviousFieldWrappingRound) {
+  const TabStepCase& step = GetParam();
+  EXPECT_EQ(toolkit::TabTarget(step.from, step.fieldCount, step.backwards), step.entered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, TabTargetTest, ::testing::ValuesIn(TabStepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(FontPixelsTest, IsTheCharacterHeightOfTheDescription) {
   EXPECT_EQ(toolkit::FontPixels({.fontHeight = -11}), 11);
 }
