@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +77,21 @@ class User {
     Press(control, button);
     Release(control, button, true);
   }
+  // The pointer comes to rest over the control, no button held, and stays there.
+  virtual void Hover(toolkit::TControl& control) = 0;
+  // With the button of the last Press still held, the pointer moves out of the control or back
+  // over it.
+  virtual void MoveWhileHeld(toolkit::TControl& control, MouseButton button, bool inside) = 0;
+  // Another window takes the focus; then this program's window is active again.
+  virtual void Deactivate() = 0;
+  virtual void Reactivate() = 0;
+  // Time passes for the user while the message loop runs.
+  virtual void Wait(std::chrono::milliseconds time) = 0;
+  // The hint on screen now; empty if none shows.
+  virtual std::string ShownHint() = 0;
+  // The colour on screen at a point of the control, given in the control's own pixels at the
+  // design resolution from its top-left corner, as 0xRRGGBB.
+  virtual std::uint32_t PixelAt(const toolkit::TControl& control, int x, int y) = 0;
 
   virtual Bounds BoundsOf(const toolkit::TLabel& label) = 0;
   // The width and height of a text on one line in the label's font.
