@@ -43,11 +43,10 @@ class User:
         self.driver = driver
         self.page = driver.current_window_handle
 
-    def keys(self):
-        return ActionBuilder(self.driver).key_action
-
     def mouse(self):
-        return ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_MOUSE, "mouse"))
+        # The pointer goes straight to its point, without the moves on the way.
+        return ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_MOUSE, "mouse"),
+                             duration=0)
 
     def move(self, pointer, request):
         element = self.driver.find_element(By.CSS_SELECTOR, request["target"])
