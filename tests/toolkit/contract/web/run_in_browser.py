@@ -28,7 +28,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 # The screen at the design's resolution: the form's unit is one CSS pixel, one device pixel.
 SCREEN = (320, 240)
 # The suite's whole run, at most, in seconds.
-PATIENCE = int(__import__("os").environ.get("P", 600))
+PATIENCE = 600
 KEYS = {"Home": Keys.HOME, "End": Keys.END, "Left": Keys.LEFT, "Backspace": Keys.BACKSPACE,
         "Delete": Keys.DELETE}
 BUTTONS = {0: MouseButton.LEFT, 1: MouseButton.MIDDLE, 2: MouseButton.RIGHT}
@@ -37,66 +37,80 @@ OUTSIDE = 4
 
 
 class User:
-    """The input the suite asks for, as the browser's own."""
+    """The input the suite asks for, as the browser's own: each request names its action, and
+    the control by a selector of the page."""
 
     def __init__(self, driver):
         self.driver = driver
         self.page = driver.current_window_handle
 
-    def mouse(self):
-        # The pointer goes straight to its point, without the moves on the way.
-        return ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_MOUSE, "mouse"),
-                             duration=0)
-
-    def move(self, pointer, request):
-        element = self.driver.find_element(By.CSS_SELECTOR, request["target"])
-        x = element.rect["width"] / 2 + OUTSIDE if not request.get("inside", True) else 0
-        pointer.move_to(element, int(x), 0)
-
     def act(self, request):
-        action = request["action"]
-        if action in ("type", "key", "shortcut", "tab"):
-            builder = ActionBuilder(self.driver)
-            keys = builder.key_action
-            modifier = {"shortcut": Keys.CONTROL, "tab": Keys.SHIFT}.get(action)
-            held = modifier if action == "shortcut" or request.get("backwards") else None
-            if held:
-                keys.key_down(held)
-            text = {"type": request.get("text"), "key": KEYS.get(request.get("key")),
-                    "shortcut": request.get("key"), "tab": Keys.TAB}[action]
-            for character in text:
-                keys.key_down(character).key_up(character)
-            if held:
-                keys.key_up(held)
-            builder.perform()
-        elif action in ("press", "release", "hover", "move", "double_click"):
-            builder = self.mouse()
-            pointer = builder.pointer_action
-            button = BUTTONS[request.get("button", 0)]
-            if action == "release":
-                if not request["inside"]:
-                    self.move(pointer, request)
-                pointer.pointer_up(button)
-            else:
-                self.move(pointer, request)
-                if action == "press":
-                    pointer.pointer_down(button)
-                elif action == "double_click":
-                    pointer.click().click()
-            builder.perform()
-        elif action == "deactivate":
-            # A tab of its own comes to the front; the page's tab goes to the back.
-            self.driver.switch_to.new_window("tab")
-        elif action == "reactivate":
-            self.driver.close()
-            self.driver.switch_to.window(self.page)
-        elif action == "pixel":
-            shot = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
-            red, green, blue = shot.getpixel((request["x"], request["y"]))
-            return str(red << 16 | green << 8 | blue)
-        else:
-            raise ValueError("no such input: " + action)
-        return ""
+        """Performs the request; returns what it read, if anything."""
+        return getattr(self, "do_" + request["action"])(request) or ""
+
+    def keys(self, keys, held=None):
+        builder = ActionBuilder(self.driver)
+        if held:
+            builder.key_action.key_down(held)
+        for key in keys:
+            builder.key_action.key_down(key).key_up(key)
+        if held:
+            builder.key_action.key_up(held)
+        builder.perform()
+
+    def do_type(self, request):
+        self.keys(request["text"])
+
+    def do_key(self, request):
+        self.keys(KEYS[request["key"]])
+
+    def do_shortcut(self, request):
+        self.keys(request["key"], held=Keys.CONTROL)
+
+    def do_tab(self, request):
+        self.keys(Keys.TAB, held=Keys.SHIFT if request["backwards"] else None)
+
+    def pointer(self, request, then=lambda pointer, button: None, move=True):
+        """Moves the mouse over the control, or just right of it where the request is not
+        inside, then does the rest with its button."""
+        # The pointer goes straight to its point, without the moves on the way.
+        builder = ActionBuilder(self.driver, duration=0,
+                                mouse=PointerInput(interaction.POINTER_MOUSE, "mouse"))
+        if move:
+            element = self.driver.find_element(By.CSS_SELECTOR, request["target"])
+            x = 0 if request.get("inside", True) else element.rect["width"] / 2 + OUTSIDE
+            builder.pointer_action.move_to(element, int(x), 0)
+        then(builder.pointer_action, BUTTONS[request.get("button", 0)])
+        builder.perform()
+
+    def do_press(self, request):
+        self.pointer(request, lambda pointer, button: pointer.pointer_down(button))
+
+    def do_release(self, request):
+        self.pointer(request, lambda pointer, button: pointer.pointer_up(button),
+                     move=not request["inside"])
+
+    def do_double_click(self, request):
+        self.pointer(request, lambda pointer, button: pointer.click().click())
+
+    def do_hover(self, request):
+        self.pointer(request)
+
+    def do_move(self, request):
+        self.pointer(request)
+
+    def do_deactivate(self, request):
+        # A tab of its own comes to the front; the page's tab goes to the back.
+        self.driver.switch_to.new_window("tab")
+
+    def do_reactivate(self, request):
+        self.driver.close()
+        self.driver.switch_to.window(self.page)
+
+    def do_pixel(self, request):
+        shot = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+        red, green, blue = shot.getpixel((request["x"], request["y"]))
+        return str(red << 16 | green << 8 | blue)
 
 
 class SuiteHandler(page.QuietHandler):
