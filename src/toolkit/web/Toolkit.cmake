@@ -40,8 +40,9 @@ function(sightmere_toolkit_contract_user target)
   set(folder ${PROJECT_SOURCE_DIR}/tests/toolkit/contract/web)
   target_sources(${target} PRIVATE ${folder}/web_user.cpp)
   target_link_libraries(${target} PRIVATE toolkit_web)
+  # Room for the whole stack of a test that waits, saved while it does.
   target_link_options(${target} PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576
-    -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+    -sALLOW_MEMORY_GROWTH=1)
   foreach(file IN ITEMS ${folder}/contract.html ${PROJECT_SOURCE_DIR}/res/web/sightmere.css)
     configure_file(${file} ${CMAKE_CURRENT_BINARY_DIR} COPYONLY)
   endforeach()
