@@ -100,7 +100,8 @@ class User:
         self.pointer(request)
 
     def do_deactivate(self, request):
-        # A tab of its own comes to the front; the page's tab goes to the back.
+        # A tab of its own comes to the front; the page's tab goes to the back. Until the page
+        # is active again, input and screenshots are the other tab's, as the screen's would be.
         self.driver.switch_to.new_window("tab")
 
     def do_reactivate(self, request):
