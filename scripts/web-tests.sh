@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The web page's tests: the core's tests on WebAssembly under node, with the sameness check
-# against outcomes the x87 core records on this machine (build-web-core/), then the page built
-# by scripts/web.sh driven in headless Chromium with real key, mouse and touch input
-# (tests/web/), which also takes the README's screenshots into build-web/screenshots/ and audits
-# the page with axe-core (from npm, into build-web/node_modules/).
+# against outcomes the x87 core records on this machine (build-web-core/), the toolkit contract
+# suite in a page of headless Chromium with the browser's own input (build-web-contract/), then
+# the page built by scripts/web.sh driven in headless Chromium with real key, mouse and touch
+# input (tests/web/), which also takes the README's screenshots into build-web/screenshots/ and
+# audits the page with axe-core (from npm, into build-web/node_modules/).
 # SIGHTMERE_WEB_SAMENESS_CASES sets the count of recorded cases (default 2000000);
 # SIGHTMERE_WERROR=ON makes warnings errors; CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL
 # lower the parallelism.
@@ -26,6 +27,15 @@ build_googletest "$out/googletest" /usr/share/emscripten/cmake/Modules/Platform/
 echo "== the core and its tests on WebAssembly, under node"
 configure_and_build web-core "$werror"
 run_tests web-core
+
+echo "== the toolkit contract in headless Chromium"
+# Its page waits for the browser's input within a test (Asyncify), which takes JavaScript's
+# exceptions.
+build_googletest "$SIGHTMERE_ROOT/build-web-contract/googletest" \
+  /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+  -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions
+configure_and_build web-contract "$werror"
+run_tests web-contract
 
 echo "== the page in headless Chromium"
 bash "$SIGHTMERE_ROOT/scripts/web.sh"

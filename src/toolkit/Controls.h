@@ -6,9 +6,9 @@
 //
 // Every toolkit keeps the rules written here. Where a rule is written once for all of them, the
 // header in src/toolkit/ that holds it is named; the rest each toolkit writes itself. The tests
-// named prove the rules: the contract suite (tests/toolkit/contract/) runs the same tests on Qt
-// and on Win32; the web page is tested in headless Chromium by tests/web/; the shared headers by
-// tests/toolkit/rules/.
+// named prove the rules: the contract suite (tests/toolkit/contract/) runs the same tests on Qt,
+// on Win32 and on the web page in headless Chromium; the page's own behaviour is tested by
+// tests/web/; the shared headers by tests/toolkit/rules/.
 
 #include <exception>
 #include <functional>

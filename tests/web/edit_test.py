@@ -1,5 +1,6 @@
-"""The edit box's contract on the browser's own events: clipboard, drag and drop, input methods
-and undo are user changes; a change that leaves the text as it was is none."""
+"""The page's own ways into the edit box, beyond the toolkit contract's keys and shortcuts
+(tests/toolkit/contract/, which runs on the page too): a pasted text's first line keeping the
+browser's undo, drag and drop, and input methods."""
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -34,27 +35,6 @@ class EditTest(page.PageTest):
         self.assertEqual(self.element("Altitude1").get_property("value"), "0")
         self.assertEqual(self.values()[1], "0.0")
 
-    def test_paste_of_the_same_text_changes_nothing(self):
-        # 1.7 m gives 4.7 km, and 4.7 km would give 2 m: pasting 4.7 over itself is no change,
-        # so the height stays as typed.
-        self.keys("1.7")
-        self.click("Distance1")
-        self.select_all()
-        self.put_on_clipboard("4.7")
-        self.paste()
-        self.assertEqual(self.values()[:2], ("1.7", "4.7"))
-        # Pasting another text is one.
-        self.select_all()
-        self.put_on_clipboard("4.70")
-        self.paste()
-        self.assertEqual(self.values()[:2], ("2", "4.70"))
-
-    def test_paste_of_one_line_goes_in_at_the_caret(self):
-        self.keys(Keys.END)
-        self.put_on_clipboard("5")
-        self.paste()
-        self.assertEqual(self.values()[:2], ("05", "8.0"))
-
     def test_drop_keeps_the_first_line(self):
         box = self.element("Altitude2").rect
         point = {"x": box["x"] + 5, "y": box["y"] + box["height"] / 2}
@@ -74,14 +54,6 @@ class EditTest(page.PageTest):
         self.assertEqual(self.values()[1], "11.3")
         self.driver.execute_cdp_cmd("Input.insertText", {"text": "100"})
         self.assertEqual(self.values(), ("100", "35.7", "0", "0", "35.7"))
-
-    def test_cut_is_a_user_change(self):
-        self.keys("100")
-        self.select_all()
-        page.ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("x").key_up(
-            Keys.CONTROL).perform()
-        self.keys("2")
-        self.assertEqual(self.values()[:2], ("2", "5.0"))
 
 
 if __name__ == "__main__":

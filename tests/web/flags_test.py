@@ -1,5 +1,7 @@
-"""The language flags: worked by a left click or a tap only, exactly one down, the captions, the
-link's hint and the page's language following them."""
+"""The language flags: worked by a tap too, never a tab stop, sunken while held as the pointer
+goes, the captions and the page's language following them, and their pictures on whole device
+pixels at every size and ratio. Which mouse input works them and the exclusive group are the
+toolkit contract's (tests/toolkit/contract/, which runs on the page too)."""
 import unittest
 
 import page
@@ -37,24 +39,6 @@ class FlagsTest(page.PageTest):
                 self.assertEqual(self.language(), "fr")
         self.assertEqual({name: self.element(name).text for name in UNCHANGED}, fixed)
         self.assertEqual(self.values(), ("100", "35.7", "0", "0", "35.7"))
-
-    def test_the_button_that_is_down_stays_down(self):
-        self.click("BoutonEn")
-        self.click("BoutonEn")
-        self.assertEqual(self.pressed(), ("false", "true"))
-        self.assertEqual(self.captions(), ENGLISH)
-
-    def test_a_right_click_does_nothing(self):
-        self.click("BoutonEn", button="right")
-        self.assertEqual(self.pressed(), ("true", "false"))
-        self.assertEqual(self.captions(), FRENCH)
-
-    def test_a_release_outside_does_nothing(self):
-        actions = page.ActionChains(self.driver)
-        actions.click_and_hold(self.element("BoutonEn"))
-        actions.move_to_element(self.element("LabTot")).release().perform()
-        self.assertEqual(self.pressed(), ("true", "false"))
-        self.assertEqual(self.captions(), FRENCH)
 
     def test_held_the_face_sinks_and_rises_as_the_pointer_goes(self):
         flag = self.element("BoutonEn")

@@ -1,5 +1,7 @@
-"""Start-up as the program's, the Tab key over the five fields, and the fields alone taking the
-keyboard focus: a click or a tap elsewhere leaves the focus and the caret in their field."""
+"""Start-up as the program's, a click into a field placing the caret, the focus ring, and the
+fields alone taking the keyboard focus: a click on any label or the page's face, or a tap, leaves
+the focus and the caret in their field. The Tab key is the toolkit contract's
+(tests/toolkit/contract/, which runs on the page too)."""
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -33,24 +35,7 @@ class StartTest(page.PageTest):
         self.assertEqual(self.driver.current_url, "about:blank")
 
 
-class TabTest(page.PageTest):
-    def test_tab_goes_round_the_fields_selecting_their_text(self):
-        visited = []
-        for _ in range(5):
-            self.keys(Keys.TAB)
-            visited.append(self.focused())
-            value = self.element(visited[-1]).get_property("value")
-            self.assertEqual(self.selection(), (0, len(value)))
-        self.assertEqual(visited, ["Distance1", "Altitude2", "Distance2", "Distance3", "Altitude1"])
-
-    def test_shift_tab_goes_the_other_way(self):
-        visited = []
-        for _ in range(5):
-            page.ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
-                Keys.SHIFT).perform()
-            visited.append(self.focused())
-        self.assertEqual(visited, ["Distance3", "Distance2", "Altitude2", "Distance1", "Altitude1"])
-
+class ClickTest(page.PageTest):
     def test_a_click_into_a_field_places_the_caret(self):
         self.click("Distance2")
         self.assertEqual(self.focused(), "Distance2")

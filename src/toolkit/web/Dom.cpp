@@ -51,11 +51,20 @@ val Callback::Function() {
   return val::take_ownership(FirstArgumentFunction(self.as_handle()));
 }
 
+Listeners::~Listeners() {
+  for (const Listener& listener : listeners_) {
+    listener.target.call<void>("removeEventListener", listener.type, listener.object,
+                               listener.capture);
+  }
+}
+
 void Listeners::On(const val& target, const char* type, std::function<void(val)> listener,
                    bool capture) {
-  callbacks_.push_back(std::make_unique<Callback>(std::move(listener)));
-  Callback* callback = callbacks_.back().get();
-  target.call<void>("addEventListener", val(type), val(callback), val(capture));
+  auto callback = std::make_unique<Callback>(std::move(listener));
+  Callback* function = callback.get();
+  const val object(function);
+  listeners_.push_back({target, val(type), val(capture), std::move(callback), object});
+  target.call<void>("addEventListener", listeners_.back().type, object, listeners_.back().capture);
 }
 
 Timer::Timer(std::function<void()> expired)

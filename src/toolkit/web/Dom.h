@@ -30,11 +30,24 @@ class Callback {
 // The event listeners of one owner, removed with it.
 class Listeners {
  public:
+  Listeners() = default;
+  Listeners(const Listeners&) = delete;
+  Listeners& operator=(const Listeners&) = delete;
+  ~Listeners();
+
   void On(const val& target, const char* type, std::function<void(val)> listener,
           bool capture = false);
 
  private:
-  std::vector<std::unique_ptr<Callback>> callbacks_;
+  struct Listener {
+    val target;
+    val type;
+    val capture;
+    std::unique_ptr<Callback> callback;
+    // The page's object for the callback, which removing the listener names again.
+    val object;
+  };
+  std::vector<Listener> listeners_;
 };
 
 // A one-shot timer of the page.

@@ -8,6 +8,11 @@
 namespace web {
 
 namespace {
+// In the browser's numbering of a mouse's buttons.
+constexpr int MiddleButton = 1;
+
+bool InField(const val& event) { return event["target"]["tagName"].as<std::string>() == "INPUT"; }
+
 template <typename Control, typename Controls>
 Control& Named(const Controls& controls, std::string_view name) {
   const auto found = controls.find(name);
@@ -32,11 +37,20 @@ Form::Form(const toolkit::FormDescription& description)
   }
 
   // As on the desktop, only the fields take the focus: a press anywhere else leaves it, and its
-  // caret, where it is; the error box's button keeps it while the box shows.
+  // caret, where it is; the error box's button keeps it while the box shows. Nor does a middle
+  // click there paste the selection into the field, as the browser does on Linux.
   listeners_.On(
       Document(), "mousedown",
       [](val event) {
-        if (event["target"]["tagName"].as<std::string>() != "INPUT") {
+        if (!InField(event)) {
+          event.call<void>("preventDefault");
+        }
+      },
+      true);
+  listeners_.On(
+      Document(), "mouseup",
+      [](val event) {
+        if (event["button"].as<int>() == MiddleButton && !InField(event)) {
           event.call<void>("preventDefault");
         }
       },

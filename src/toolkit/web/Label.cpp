@@ -16,7 +16,10 @@ Label::Label(const toolkit::ControlDescription& description)
       // The program opens the address; the browser's own following of the link would be a
       // second opening.
       event.call<void>("preventDefault");
-      handler();
+      // A double click is one click, as on the desktop: the browser clicks twice.
+      if (event["detail"].as<int>() <= 1) {
+        handler();
+      }
     });
   }
 }

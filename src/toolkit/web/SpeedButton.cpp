@@ -60,6 +60,9 @@ SpeedButton::SpeedButton(const toolkit::ControlDescription& description, Groups&
   listeners_.On(Window(), "pointercancel", released);
 }
 
+// The observer would tell a face that is gone.
+SpeedButton::~SpeedButton() { resizeObserver_.call<void>("disconnect"); }
+
 void SpeedButton::Describe(std::string_view name, std::string_view description) {
   name_.set("textContent", Text(name));
   description_.set("textContent", Text(description));

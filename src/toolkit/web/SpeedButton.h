@@ -22,6 +22,9 @@ class SpeedButton final : public toolkit::TSpeedButton {
 
   // Takes over the page's button of the control's name.
   SpeedButton(const toolkit::ControlDescription& description, Groups& groups);
+  ~SpeedButton() override;
+  SpeedButton(const SpeedButton&) = delete;
+  SpeedButton& operator=(const SpeedButton&) = delete;
 
   bool Down() const override { return groups_.states.Down(number_); }
   std::string Hint() const override { return hint_; }

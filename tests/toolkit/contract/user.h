@@ -102,7 +102,7 @@ class User {
   // Does what the user does in act, then runs the message loop until no error box is left to
   // show, closing each box that shows with its OK button; returns, for each box in turn, the
   // error boxes on screen while it showed. whileFirstShows runs once the first box is on screen,
-  // before it is closed; what it queues is processed in the box's own loop.
+  // before it is closed; what it queues is processed while the box shows.
   std::vector<std::vector<ErrorBox>> CloseErrorBoxes(const std::function<void()>& act,
                                                      const std::function<void()>& whileFirstShows);
 
@@ -110,7 +110,8 @@ class User {
   virtual std::vector<std::string> TakeOpenedAddresses() = 0;
 
  protected:
-  // Runs tick every 10 ms, in the loops the error boxes run of their own too, until StopTicking.
+  // Runs tick every 10 ms while the message loop runs, in the loops of the error boxes too where
+  // they run their own, until StopTicking.
   virtual void StartTicking(std::function<void()> tick) = 0;
   virtual void StopTicking() = 0;
   // The OK button of the error box in front: the active one.
