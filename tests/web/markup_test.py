@@ -51,7 +51,7 @@ class HeldModuleHandler(page.QuietHandler):
 
 
 class MarkupTest(page.PageTest):
-    width, height, mobile = 1280, 800, False
+    width, height, mobile, ratio = 1280, 800, False, None
     name = "wide"
 
     @classmethod
@@ -67,7 +67,8 @@ class MarkupTest(page.PageTest):
                             {"released": threading.Event(), "failing": False})
         self.server = page.Server(handler_class=self.handler)
         # A fresh browser each time: a service worker would hand the module over itself.
-        self.driver = page.start_browser(self.width, self.height, self.mobile, load="eager")
+        self.driver = page.start_browser(self.width, self.height, self.mobile, self.ratio,
+                                         load="eager")
 
     def tearDown(self):
         self.handler.released.set()
@@ -156,9 +157,9 @@ class MarkupTest(page.PageTest):
         self.assertEqual(self.focused(), "Distance1")
 
     def test_the_module_changes_no_pixel_it_takes_over(self):
-        """The flags too: the module measures their faces in device pixels, where the stylesheet
-        alone draws them at the form's unit, which on these two screens is whole device
-        pixels (on others the module's measure moves their pictures onto whole ones)."""
+        """The flags too: the stylesheet alone lays their pixels on the device's as the module's
+        measure of their faces does, on screens whose design pixel is a fraction of a device
+        pixel too."""
         self.visit()
         # The focus in a field both times, where the user put it.
         self.click("Altitude2")
@@ -209,6 +210,18 @@ class MarkupTest(page.PageTest):
 class PhoneMarkupTest(MarkupTest):
     width, height, mobile = 360, 640, True
     name = "phone"
+
+
+class FractionalMarkupTest(MarkupTest):
+    """A design pixel of 1.87 CSS pixels, 2.34 device pixels."""
+    width, height, mobile, ratio = 800, 600, False, 1.25
+    name = "fractional"
+
+
+class FractionalPhoneMarkupTest(MarkupTest):
+    """A design pixel of 1.08 CSS pixels, 3.25 device pixels."""
+    width, height, mobile, ratio = 390, 844, True, 3
+    name = "fractional-phone"
 
 
 if __name__ == "__main__":

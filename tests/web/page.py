@@ -90,7 +90,7 @@ def start_browser(width=800, height=600, mobile=False, ratio=None, load="normal"
                                               "/usr/bin/chromedriver"), options=options)
     driver.profile_folder = profile
     if mobile:
-        emulate(driver, width, height, 2, mobile=True)
+        emulate(driver, width, height, 0 if ratio else 2, mobile=True)
     return driver
 
 

@@ -30,7 +30,7 @@ inline std::string DescriptionId(std::string_view control) {
   return std::string(control) + "-description";
 }
 inline constexpr const char* HintId = "hint";
-// Marks a field that the page's script emptied before the module ran (res/web/until-module.js):
+// Marks a field that the page's script emptied before the module ran (res/web/before-module.js):
 // its text was not computed from what was typed.
 inline constexpr const char* UncomputedAttribute = "data-uncomputed";
 inline constexpr const char* ErrorBoxId = "error-box";

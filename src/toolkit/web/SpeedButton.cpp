@@ -110,8 +110,6 @@ void SpeedButton::Measure(const val& entries) {
   button_["style"].call<void>("setProperty", val("--device-pixels"), pageRatio);
   SetProperty(button_, "--line", line_);
   SetProperty(button_, "--factor", factor_);
-  // The stylesheet's drawing of the face before it was measured gives way.
-  button_["classList"].call<void>("add", val("measured"));
   PlacePicture();
 }
 
