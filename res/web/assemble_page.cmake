@@ -4,8 +4,7 @@
 # The form's markup goes in before the scripts, so the page paints its window with it alone.
 # -D TEMPLATE= STYLE= DESCRIPTION_FILE= [FORM=] OUT= and either SCRIPT_SRC= [PRELOAD=] (the module's
 # WebAssembly file) [REGISTER=], or NAMES= (the module's hashed names) REGISTER=, or
-# SCRIPT_INLINE=; with START_AFTER_PAINT= (the script that starts it), the module's script is
-# preloaded and started after the first frame.
+# SCRIPT_INLINE=
 if(DEFINED NAMES)
   include("${NAMES}")
   set(SCRIPT_SRC "${MODULE_SCRIPT}")
@@ -30,15 +29,7 @@ else()
     # fetch (same origin, credentials, CORS mode) then takes the preloaded response.
     string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${PRELOAD}\" as=\"fetch\" crossorigin>\n")
   endif()
-  if(DEFINED START_AFTER_PAINT)
-    string(APPEND PAGE_HEAD "<link rel=\"preload\" href=\"${SCRIPT_SRC}\" as=\"script\">\n")
-    set(MODULE_SCRIPT_SRC "${SCRIPT_SRC}")
-    file(READ "${START_AFTER_PAINT}" start)
-    string(CONFIGURE "${start}" start @ONLY)
-    set(PAGE_SCRIPTS "<script>\n${start}</script>")
-  else()
-    set(PAGE_SCRIPTS "<script async src=\"${SCRIPT_SRC}\"></script>")
-  endif()
+  set(PAGE_SCRIPTS "<script async src=\"${SCRIPT_SRC}\"></script>")
   if(DEFINED REGISTER)
     string(APPEND PAGE_HEAD "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<link rel=\"icon\" href=\"icon-192.png\">\n")
     file(READ "${REGISTER}" register)

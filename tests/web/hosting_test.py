@@ -59,9 +59,8 @@ class NamesTest(unittest.TestCase):
             named[match.group(2)] = name
         self.assertEqual(set(named), {"js", "wasm"})
         html = (page.PAGE / "index.html").read_text()
-        for kind in ("js", "wasm"):
-            self.assertIn('<link rel="preload" href="%s"' % named[kind], html)
-        self.assertIn('script.src = "%s"' % named["js"], html)
+        self.assertIn('<script async src="%s">' % named["js"], html)
+        self.assertIn('<link rel="preload" href="%s"' % named["wasm"], html)
         # The script names its WebAssembly file by its hashed name.
         self.assertIn('"%s"' % named["wasm"], (page.PAGE / named["js"]).read_text())
         worker = (page.PAGE / "service-worker.js").read_text()
