@@ -27,6 +27,13 @@ style.textContent = '* { caret-color: transparent !important; }';
 document.head.append(style);
 """
 
+# The layout shifts the browser saw since the page started.
+LAYOUT_SHIFTS = """
+const done = arguments[0], shifts = [];
+new PerformanceObserver((list) => shifts.push(...list.getEntries().map((e) => e.value)))
+    .observe({type: "layout-shift", buffered: true});
+setTimeout(() => done(shifts), 200);
+"""
 # The body's elements as the HTML gave them, and whether the page holds exactly those later.
 KEEP_ELEMENTS = "window.htmlElements = Array.from(document.body.querySelectorAll('*'));"
 SAME_ELEMENTS = """
@@ -171,6 +178,8 @@ class MarkupTest(page.PageTest):
         after = self.screenshot()
         self.assertEqual(before.size, after.size)
         self.assertIsNone(ImageChops.difference(before, after).getbbox())
+        # Nor did anything move meanwhile, not even in a layout never painted.
+        self.assertEqual(self.driver.execute_async_script(LAYOUT_SHIFTS), [])
 
     def test_text_typed_before_the_module_is_computed_once_it_runs(self):
         self.visit()

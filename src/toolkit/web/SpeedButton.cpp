@@ -114,7 +114,8 @@ void SpeedButton::Measure(const val& entries) {
 }
 
 void SpeedButton::PlacePicture() {
-  if (!shown_) {
+  // Until the face is measured, the stylesheet places the picture where the measure will.
+  if (!shown_ || deviceWidth_ == 0) {
     return;
   }
   const toolkit::Offset origin =
