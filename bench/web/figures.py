@@ -1,7 +1,8 @@
-"""The web page's three figures, measured side by side in one run against the built page
-(build-web/): its compressed size; its time to interactive against the bare page with one input
+"""The web page's figures, measured side by side in one run against the built page (build-web/):
+its compressed size; its time to first paint (the first contentful one: the window, from its
+HTML) and to interactive against the bare page with one input in its HTML
 (build-web/bench/bare/), same loader and flags, and against the same bare page preloading its
-module as the page does (build-web/bench/bare-preloaded/); and one keystroke's cost, averaged over
+module (build-web/bench/bare-preloaded/); and one keystroke's cost, averaged over
 keystrokes in all five fields, with Chromium's processor throttled 4x as on a slow phone,
 against a 60 Hz frame: over the first keystrokes after start-up, while the browser still runs
 the page's code cold, and over keystrokes after some typing. Prints the table the README shows.
@@ -58,12 +59,18 @@ def compressed_size():
     return sum(len(gzip.compress(f.read_bytes(), 9)) for f in files)
 
 
-def time_to_interactive(driver, url):
+FIRST_PAINT = ("const paint = performance.getEntriesByName('first-contentful-paint')[0];"
+               " return paint === undefined ? null : paint.startTime")
+
+
+def start_up(driver, url):
+    """The times to first paint and to interactive of one visit."""
     driver.get("about:blank")
     driver.get(url)
     page.WebDriverWait(driver, page.PATIENCE).until(
-        lambda d: d.execute_script("return window.interactiveAt !== undefined"))
-    return driver.execute_script("return window.interactiveAt")
+        lambda d: d.execute_script("return window.interactiveAt !== undefined")
+        and d.execute_script(FIRST_PAINT) is not None)
+    return driver.execute_script(FIRST_PAINT), driver.execute_script("return window.interactiveAt")
 
 
 def type_through_fields(driver):
@@ -114,24 +121,27 @@ def main():
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
         pages, bares, preloadeds = [], [], []
         for _ in range(RUNS):
-            pages.append(time_to_interactive(driver, origin + "/page/"))
-            bares.append(time_to_interactive(driver, origin + "/bench/bare/"))
-            preloadeds.append(time_to_interactive(driver, origin + "/bench/bare-preloaded/"))
+            pages.append(start_up(driver, origin + "/page/"))
+            bares.append(start_up(driver, origin + "/bench/bare/"))
+            preloadeds.append(start_up(driver, origin + "/bench/bare-preloaded/"))
         first = keystroke_ms(driver, origin, 0)
         warm = keystroke_ms(driver, origin, WARM_UP)
     finally:
         page.stop_browser(driver)
         httpd.shutdown()
     size = compressed_size()
-    page_ms = statistics.median(pages)
     print("| Figure | Measured | Goal |")
     print("|---|---|---|")
     print("| Page compressed (gzip -9: html with its css, js, wasm) | %.1f KB | at most 80 KB |"
           % (size / 1024))
-    for bare_ms, which in ((statistics.median(bares), "bare page"),
-                           (statistics.median(preloadeds), "bare page preloading its module")):
-        print("| Time to interactive, median of %d (%s: %.1f ms) | %.1f ms, %.2fx the %s "
-              "| at most 1.3x |" % (RUNS, which, bare_ms, page_ms, page_ms / bare_ms, which))
+    for figure, what, bare_runs, which in (
+            (0, "first paint", bares, "bare page"),
+            (1, "interactive", bares, "bare page"),
+            (1, "interactive", preloadeds, "bare page preloading its module")):
+        page_ms = statistics.median(run[figure] for run in pages)
+        bare_ms = statistics.median(run[figure] for run in bare_runs)
+        print("| Time to %s, median of %d (%s: %.1f ms) | %.1f ms, %.2fx the %s "
+              "| at most 1.1x |" % (what, RUNS, which, bare_ms, page_ms, page_ms / bare_ms, which))
     # The throttling suspends the page in slices: a keystroke caught by one takes a slice longer,
     # so the median is the keystroke's own cost and the mean is shown beside it.
     for (mean, median), when in ((first, "the first %d after start-up" % KEYSTROKES),

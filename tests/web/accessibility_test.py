@@ -59,17 +59,7 @@ return Object.fromEntries(Object.entries(texts).map(
 
 class AccessibilityTest(page.PageTest):
     def tree(self):
-        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        shown = []
-        for node in nodes:
-            if node.get("ignored"):
-                continue
-            role = node.get("role", {}).get("value")
-            name = node.get("name", {}).get("value", "")
-            properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
-            description = node.get("description", {}).get("value", "")
-            shown.append((role, name, properties, description))
-        return shown
+        return [node[:4] for node in self.accessibility_tree()]
 
     def named(self, role):
         return [(r, name) for r, name, _, _ in self.tree() if r == role]

@@ -4,19 +4,9 @@ import unittest
 
 import page
 
-AXE = page.BUILD / "node_modules" / "axe-core" / "axe.min.js"
-TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
-
 
 class AuditTest(page.PageTest):
     width, height = 1280, 800
-
-    def violations(self):
-        self.driver.execute_script(AXE.read_text())
-        return self.driver.execute_async_script(
-            "axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}})"
-            ".then((result) => arguments[1](result.violations.map("
-            "(v) => [v.id, v.nodes.map((n) => n.target.join(' '))])))", TAGS)
 
     def test_no_violation(self):
         for language in ("fr", "en"):

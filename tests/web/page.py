@@ -26,6 +26,9 @@ BUILD = pathlib.Path(os.environ.get("SIGHTMERE_WEB_BUILD", ROOT / "build-web"))
 PAGE = BUILD / "page"
 SINGLE_FILE = BUILD / "Sightmere.html"
 SCREENSHOTS = BUILD / "screenshots"
+AXE = BUILD / "node_modules" / "axe-core" / "axe.min.js"
+# What axe-core audits: WCAG 2.2 A and AA and its best practices.
+AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 
 FIELDS = ("Altitude1", "Distance1", "Altitude2", "Distance2", "Distance3")
 # Whether the page lays the form out in its narrow arrangement, as a script's expression.
@@ -87,7 +90,7 @@ def start_browser(width=800, height=600, mobile=False, ratio=None, load="normal"
                                               "/usr/bin/chromedriver"), options=options)
     driver.profile_folder = profile
     if mobile:
-        emulate(driver, width, height, 2, mobile=True)
+        emulate(driver, width, height, 0 if ratio else 2, mobile=True)
     return driver
 
 
@@ -173,6 +176,28 @@ class PageTest(unittest.TestCase):
             "const r = arguments[0].getBoundingClientRect(), k = devicePixelRatio;"
             " return [r.left, r.top, r.right, r.bottom].map((v) => Math.round(v * k))",
             element))
+
+    def accessibility_tree(self):
+        """What a screen reader finds, from Chromium's accessibility tree: each node it reads as
+        its role, name, properties, description and value."""
+        nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        shown = []
+        for node in nodes:
+            if node.get("ignored"):
+                continue
+            properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+            shown.append((node.get("role", {}).get("value"), node.get("name", {}).get("value", ""),
+                          properties, node.get("description", {}).get("value", ""),
+                          node.get("value", {}).get("value")))
+        return shown
+
+    def violations(self):
+        """axe-core's findings on the page as it is: each rule broken with the elements."""
+        self.driver.execute_script(AXE.read_text())
+        return self.driver.execute_async_script(
+            "axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}})"
+            ".then((result) => arguments[1](result.violations.map("
+            "(v) => [v.id, v.nodes.map((n) => n.target.join(' '))])))", AXE_TAGS)
 
     def dialog_open(self):
         return self.driver.execute_script("return document.querySelector('dialog.error').open")

@@ -1,17 +1,32 @@
 #include "toolkit/web/Dom.h"
 
-#include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 
 #include <stdexcept>
 #include <string>
 
-EMSCRIPTEN_BINDINGS(sightmere_dom) {
-  emscripten::class_<web::Callback>("Callback")
-      .function("handleEvent", &web::Callback::handleEvent);
+using EmVal = emscripten::EM_VAL;
+
+// The page's way into a callback. Plain functions and objects of the page's own, not an embind
+// class: the module's loader then carries none of embind's class machinery, nor builds its
+// functions when it starts.
+extern "C" EMSCRIPTEN_KEEPALIVE void sightmere_call_back(web::Callback* callback, EmVal argument) {
+  callback->Call(emscripten::val::take_ownership(argument));
 }
 
-using EmVal = emscripten::EM_VAL;
+// An event listener object of the callback, its handleEvent called with the event.
+EM_JS(EmVal, ListenerObject, (web::Callback * callback), {
+  const listener = {};
+  listener.handleEvent = function(event) { _sightmere_call_back(callback, Emval.toHandle(event)); };
+  return Emval.toHandle(listener);
+});
+
+// A plain function of the callback that passes it its first argument only: the page calls some
+// (an observer's, with the observer after the entries) with more than the one it takes.
+EM_JS(EmVal, FirstArgumentFunction, (web::Callback * callback), {
+  return Emval.toHandle(
+      function(argument) { _sightmere_call_back(callback, Emval.toHandle(argument)); });
+});
 
 // Every keystroke reads its field's text: embind's own string conversion (a wire type, an
 // allocation and its destructors, each a crossing) would be most of the keystroke's cost.
@@ -22,13 +37,6 @@ EM_JS(int, CopyValue, (EmVal input, char* buffer, int capacity), {
     stringToUTF8(text, buffer, capacity);
   }
   return length;
-});
-
-// A plain function of the callback that passes it its first argument only: the page calls some
-// (an observer's, with the observer after the entries) with more than the one it takes.
-EM_JS(EmVal, FirstArgumentFunction, (EmVal callback), {
-  const object = Emval.toValue(callback);
-  return Emval.toHandle(function(argument) { object.handleEvent(argument); });
 });
 
 namespace web {
@@ -45,11 +53,9 @@ void ReadValue(const val& input, std::string& text) {
   text.resize(length);
 }
 
-val Callback::Function() {
-  Callback* callback = this;
-  const val self(callback);
-  return val::take_ownership(FirstArgumentFunction(self.as_handle()));
-}
+val Callback::Function() { return val::take_ownership(FirstArgumentFunction(this)); }
+
+val Callback::Listener() { return val::take_ownership(ListenerObject(this)); }
 
 Listeners::~Listeners() {
   for (const Listener& listener : listeners_) {
@@ -61,8 +67,7 @@ Listeners::~Listeners() {
 void Listeners::On(const val& target, const char* type, std::function<void(val)> listener,
                    bool capture) {
   auto callback = std::make_unique<Callback>(std::move(listener));
-  Callback* function = callback.get();
-  const val object(function);
+  const val object = callback->Listener();
   listeners_.push_back({target, val(type), val(capture), std::move(callback), object});
   target.call<void>("addEventListener", listeners_.back().type, object, listeners_.back().capture);
 }

@@ -12,16 +12,19 @@ namespace web {
 
 using emscripten::val;
 
-// A C++ function the page calls: as an event listener object (its handleEvent), or as a plain
-// function of one argument (undefined where none is given) for timers, promises and observers.
+// A C++ function the page calls: through an event listener object (its handleEvent), or as a
+// plain function of one argument (undefined where none is given) for timers, promises and
+// observers.
 class Callback {
  public:
   explicit Callback(std::function<void(val)> function) : function_(std::move(function)) {}
   Callback(const Callback&) = delete;
   Callback& operator=(const Callback&) = delete;
 
-  void handleEvent(val argument) { function_(std::move(argument)); }
+  void Call(val argument) { function_(std::move(argument)); }
+  // The page's function and listener object of it, which live as long as the callback.
   val Function();
+  val Listener();
 
  private:
   std::function<void(val)> function_;

@@ -18,10 +18,14 @@ Edit::Edit(const toolkit::ControlDescription& description)
     : input_(ById(description.name)),
       description_(ById(DescriptionId(description.name))),
       tracker_(description.text) {
-  // What was typed before the module ran stays in the box, to be taken in by CatchUp.
+  // What was typed before the module ran stays in the box, to be taken in by CatchUp; a box
+  // emptied meanwhile gets its text back, to be computed from it.
+  if (input_.call<bool>("hasAttribute", val(UncomputedAttribute))) {
+    input_.set(ValueKey(), web::Text(description.text));
+    input_.call<void>("removeAttribute", val(UncomputedAttribute));
+  }
   ReadValue(input_, text_);
   focused_ = input_.strictlyEquals(Document()["activeElement"]);
-  input_.call<void>("removeAttribute", val("pattern"));
   tracker_.Bind(description.handler);
   listeners_.On(input_, "input", [this](const val&) {
     ReadValue(input_, text_);

@@ -35,35 +35,26 @@ class Style {
   std::string text_;
 };
 
-// The text as a pattern that matches it alone.
-std::string Literal(std::string_view text) {
-  static constexpr std::string_view Special = "^$\\.*+?()[]{}|/";
-  std::string pattern;
-  for (const char c : text) {
-    if (Special.find(c) != std::string_view::npos) {
-      pattern.push_back('\\');
-    }
-    pattern.push_back(c);
-  }
-  return pattern;
-}
-
 Node Element(const char* tag, const char* className) {
   return Node{.tag = tag, .attributes = {{"class", className}}};
 }
 
-Node Hidden(const char* tag, const char* className, std::string id) {
+Node Hidden(const char* tag, const char* className, std::string id, std::string text = {}) {
   return Node{.tag = tag,
-              .attributes = {{"class", className}, {"id", std::move(id)}, {"hidden", ""}}};
+              .attributes = {{"class", className}, {"id", std::move(id)}, {"hidden", ""}},
+              .text = std::move(text)};
 }
 
 Node& SetLanguage(Node& node, const std::string& language) {
   return language.empty() ? node : node.Set("lang", language);
 }
 
-// A control's own element and the hidden ones beside it that give its name and description.
-std::vector<Node> Control(const toolkit::ControlDescription& control, const Style& place) {
+// A control's own element and the hidden ones beside it that give its name and description, each
+// written where the module's control writes it when the window describes it.
+std::vector<Node> Control(const toolkit::ControlDescription& control, const Style& place,
+                          const ScreenReaderText& said) {
   const std::string description = DescriptionId(control.name);
+  Node described = Hidden("span", "description", description, said.description);
   switch (control.kind) {
     case toolkit::ControlKind::Edit: {
       Node input = Element("input", "control edit");
@@ -73,13 +64,9 @@ std::vector<Node> Control(const toolkit::ControlDescription& control, const Styl
       for (const char* attribute : {"autocomplete", "autocorrect", "autocapitalize"}) {
         input.Set(attribute, "off");
       }
-      input.Set("spellcheck", "false").Set("aria-describedby", description);
-      // Until the module runs, a box whose text is no longer the one it was built with has been
-      // typed into: it no longer matches its pattern, and the stylesheet hides the texts of the
-      // others, which were not computed from it. The module removes the pattern.
-      input.Set("pattern", Literal(control.text));
-      input.Set("style", place.Text());
-      return {std::move(input), Hidden("span", "description", description)};
+      input.Set("spellcheck", "false").Set("aria-label", said.name);
+      input.Set("aria-describedby", description).Set("style", place.Text());
+      return {std::move(input), std::move(described)};
     }
     case toolkit::ControlKind::Label:
     case toolkit::ControlKind::Link: {
@@ -93,8 +80,9 @@ std::vector<Node> Control(const toolkit::ControlDescription& control, const Styl
         label.Set("aria-describedby", description);
       }
       label.Set("style", place.Text());
+      // Its text is its name.
       label.text = control.text;
-      return {std::move(label), Hidden("span", "description", description)};
+      return {std::move(label), std::move(described)};
     }
     case toolkit::ControlKind::SpeedButton: {
       const toolkit::Picture& picture = toolkit::StoredPicture(control.picture);
@@ -119,9 +107,9 @@ std::vector<Node> Control(const toolkit::ControlDescription& control, const Styl
       Node image = Element("img", "picture");
       image.Set("src", PngAddress(picture, toolkit::TransparentColour(picture))).Set("alt", "");
       button.Append(std::move(image));
-      Node name = Hidden("span", "description", NameId(control.name));
+      Node name = Hidden("span", "description", NameId(control.name), said.name);
       SetLanguage(name, control.language);
-      return {std::move(button), std::move(name), Hidden("span", "description", description)};
+      return {std::move(button), std::move(name), std::move(described)};
     }
   }
   throw std::logic_error("unknown control kind");
@@ -206,7 +194,8 @@ Node& Node::Append(Node child) {
   return *this;
 }
 
-std::vector<Node> FormMarkup(const toolkit::FormDescription& description) {
+std::vector<Node> FormMarkup(const toolkit::FormDescription& description,
+                             const ScreenReaderTexts& texts) {
   Style style;
   style.Add("--client-width", toolkit::ClientWidth(description))
       .Add("--client-height", toolkit::ClientHeight(description))
@@ -238,7 +227,10 @@ std::vector<Node> FormMarkup(const toolkit::FormDescription& description) {
   hint.Set("role", "tooltip");
   client.Append(std::move(hint));
   for (std::size_t i = 0; i < description.controls.size(); ++i) {
-    for (Node& node : Control(description.controls[i], places[i])) {
+    const toolkit::ControlDescription& control = description.controls[i];
+    const auto said = texts.find(control.name);
+    for (Node& node :
+         Control(control, places[i], said == texts.end() ? ScreenReaderText{} : said->second)) {
       client.Append(std::move(node));
     }
   }

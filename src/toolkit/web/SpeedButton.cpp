@@ -106,13 +106,12 @@ void SpeedButton::Measure(const val& entries) {
   button_["style"].call<void>("setProperty", val("--device-pixels"), pageRatio);
   SetProperty(button_, "--line", line_);
   SetProperty(button_, "--factor", factor_);
-  // The stylesheet's drawing of the face before it was measured gives way.
-  button_["classList"].call<void>("add", val("measured"));
   PlacePicture();
 }
 
 void SpeedButton::PlacePicture() {
-  if (!shown_) {
+  // Until the face is measured, the stylesheet places the picture where the measure will.
+  if (!shown_ || deviceWidth_ == 0) {
     return;
   }
   const toolkit::Offset origin =

@@ -426,7 +426,7 @@ class WebUser : public User {
 
 std::unique_ptr<toolkit::TForm> PageApplication::CreateForm(
     const toolkit::FormDescription& description) {
-  PutFormMarkup(web::Html(web::FormMarkup(description)).c_str());
+  PutFormMarkup(web::Html(web::FormMarkup(description, {})).c_str());
   auto form = application_->CreateForm(description);
   user_.TakeEditsOf(description, *form);
   return form;
@@ -437,7 +437,7 @@ std::unique_ptr<toolkit::TForm> PageApplication::CreateForm(
 Session StartSession() {
   ::testing::UnitTest::GetInstance()->listeners().Append(new OutcomeReporter);
   // The application takes over the page's error box, which the first form's markup brings.
-  PutFormMarkup(web::Html(web::FormMarkup({})).c_str());
+  PutFormMarkup(web::Html(web::FormMarkup({}, {})).c_str());
   auto user = std::make_unique<WebUser>();
   Session session;
   session.application = std::make_unique<PageApplication>(toolkit::CreateApplication(), *user);
