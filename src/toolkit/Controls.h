@@ -38,7 +38,7 @@ class TControl {
 // tests/toolkit/rules/single_line_test.cpp, contract PasteTest (Ctrl+V, a row per kind of line
 // break), and for the other ways in that a toolkit has of its own by the rows ShiftInsertOfLines,
 // ContextMenuPasteOfLines and DropOfLines of EditUserChangeTest (tests/toolkit/qt/edit_test.cpp)
-// and by tests/web/edit_test.py.
+// and by tests/web/edit_test.py (a drop, and the browser's undo of a paste).
 class TEdit : public TControl {
  public:
   virtual std::string Text() const = 0;
@@ -83,10 +83,10 @@ class TLabel : public TControl {
 // - the handler runs with the button already down, the other group left as it was.
 // A held button follows the mouse: sunken while the pointer is over it, raised once it leaves,
 // sunken again when it comes back, changing nothing else; the release decides (contract
-// HeldButtonTest: Inside, AfterMovingOut; test_held_the_face_sinks_and_rises_as_the_pointer_goes
-// in tests/web/flags_test.py). Its face is drawn by the rule of FlagFace.h (FlagFaceTest,
-// tests/toolkit/rules/) in the classic colours: the button face, the bevel's highlight and
-// shadows, the checker of a button down (contract FacePixelTest).
+// HeldButtonTest: Inside, AfterMovingOut). Its face is drawn by the rule of FlagFace.h
+// (FlagFaceTest, tests/toolkit/rules/) in the classic colours of ClassicColours.h, where the
+// system does not give them: the button face, the bevel's highlight and shadows, the checker of a
+// button down (contract FacePixelTest, a row per pixel).
 // Clicks on the buttons leave the keyboard focus where it was (contract
 // FocusTest.ClicksOnTheButtonsAndTheLinkLeaveTheFocusWhereItWas).
 class TSpeedButton : public TControl {
@@ -117,7 +117,7 @@ struct ControlDescription {
   // Shown over the control after the mouse rests on it for HintPause (500 ms) and hidden after
   // HintHidePause (2500 ms), or at once on any key, mouse button or change of the active window
   // (HintTimings.h; contract HintTest.ShowsAfterHalfASecondForTwoAndAHalf and HintHiderTest:
-  // AKey, AMouseButton, AnotherActiveWindow; and tests/web/hints_test.py); empty for none.
+  // AKey, AMouseButton, AnotherActiveWindow); empty for none.
   std::string hint{};
   // Edit boxes: the place in the tab order, from 0; the other kinds are never visited (see TForm
   // for the focus).
@@ -192,8 +192,7 @@ inline int ClientHeight(const FormDescription& form) {
 //   web forms ask; Qt's focus chain, built from TabOrder(), goes round by itself;
 // - a click into a field only places the caret, selecting nothing, even in the field whose text
 //   Tab has just selected (contract FieldClickTest.AClickIntoAFieldOnlyPlacesTheCaret:
-//   TheFieldWithTheFocus, AnotherField; test_a_click_into_a_field_places_the_caret in
-//   tests/web/focus_test.py);
+//   TheFieldWithTheFocus, AnotherField);
 // - when the window is activated again, the focus comes back to the field that had it (contract
 //   FocusTest.TheFocusComesBackToItsFieldWhenTheWindowIsActiveAgain); the selection is kept as
 //   each toolkit's box keeps it.

@@ -1,6 +1,6 @@
-"""The page's own ways into the edit box, beyond the toolkit contract's keys and shortcuts
-(tests/toolkit/contract/, which runs on the page too): a pasted text's first line keeping the
-browser's undo, drag and drop, and input methods."""
+"""The page's own ways into the edit box, beyond the toolkit contract's keys, shortcuts and
+pasted first lines (tests/toolkit/contract/, which runs on the page too): the browser's undo of a
+pasted first line, drag and drop, and input methods."""
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -27,10 +27,11 @@ class EditTest(page.PageTest):
         page.ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("z").key_up(
             Keys.CONTROL).perform()
 
-    def test_paste_keeps_the_first_line_and_the_undo(self):
-        self.put_on_clipboard("100\n200\r\n300")
+    def test_a_pasted_first_line_is_undone_as_one_change(self):
+        # The page puts the first line in itself, through the browser's editing, which records it.
+        self.put_on_clipboard("100\n200")
         self.paste()
-        self.assertEqual(self.values(), ("100", "35.7", "0", "0", "35.7"))
+        self.assertEqual(self.values()[:2], ("100", "35.7"))
         self.undo()
         self.assertEqual(self.element("Altitude1").get_property("value"), "0")
         self.assertEqual(self.values()[1], "0.0")

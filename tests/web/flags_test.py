@@ -1,7 +1,7 @@
-"""The language flags: worked by a tap too, never a tab stop, sunken while held as the pointer
-goes, the captions and the page's language following them, and their pictures on whole device
-pixels at every size and ratio. Which mouse input works them and the exclusive group are the
-toolkit contract's (tests/toolkit/contract/, which runs on the page too)."""
+"""The language flags: worked by a tap too, the captions and the page's language following them,
+and their pictures on whole device pixels at every size and ratio. Which mouse input works them,
+the exclusive group, the face following a held press, the faces' colours and the focus staying
+in its field are the toolkit contract's (tests/toolkit/contract/, which runs on the page too)."""
 import unittest
 
 import page
@@ -39,26 +39,6 @@ class FlagsTest(page.PageTest):
                 self.assertEqual(self.language(), "fr")
         self.assertEqual({name: self.element(name).text for name in UNCHANGED}, fixed)
         self.assertEqual(self.values(), ("100", "35.7", "0", "0", "35.7"))
-
-    def test_held_the_face_sinks_and_rises_as_the_pointer_goes(self):
-        flag = self.element("BoutonEn")
-        actions = page.ActionChains(self.driver)
-        actions.click_and_hold(flag).perform()
-        self.assertIn("sunken", flag.get_attribute("class"))
-        page.ActionChains(self.driver).move_to_element(self.element("LabTot")).perform()
-        self.assertNotIn("sunken", flag.get_attribute("class"))
-        page.ActionChains(self.driver).move_to_element(flag).perform()
-        self.assertIn("sunken", flag.get_attribute("class"))
-        page.ActionChains(self.driver).release().perform()
-        self.assertEqual(self.pressed(), ("false", "true"))
-        self.assertIn("checkered", flag.get_attribute("class"))
-        self.assertNotIn("checkered", self.element("BoutonFr").get_attribute("class"))
-
-    def test_the_flags_never_take_the_focus(self):
-        for name in ("BoutonFr", "BoutonEn"):
-            self.assertEqual(self.element(name).get_attribute("tabindex"), "-1")
-        self.click("BoutonEn")
-        self.assertEqual(self.focused(), "Altitude1")
 
 
 # Screens whose design pixel falls on a fraction of a device pixel: width, height, device pixel

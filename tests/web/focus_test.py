@@ -1,7 +1,7 @@
-"""Start-up as the program's, a click into a field placing the caret, the focus ring, and the
-fields alone taking the keyboard focus: a click on any label or the page's face, or a tap, leaves
-the focus and the caret in their field. The Tab key is the toolkit contract's
-(tests/toolkit/contract/, which runs on the page too)."""
+"""Start-up as the program's, the focus ring, and the fields alone taking the keyboard focus: a
+click on any label or the page's face, or a tap, leaves the focus and the caret in their field.
+The Tab key, a click into a field placing the caret and the focus coming back with the window are
+the toolkit contract's (tests/toolkit/contract/, which runs on the page too)."""
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -33,14 +33,6 @@ class StartTest(page.PageTest):
         self.assertIsNone(self.driver.execute_script("return window.onbeforeunload"))
         self.driver.get("about:blank")
         self.assertEqual(self.driver.current_url, "about:blank")
-
-
-class ClickTest(page.PageTest):
-    def test_a_click_into_a_field_places_the_caret(self):
-        self.click("Distance2")
-        self.assertEqual(self.focused(), "Distance2")
-        start, end = self.selection()
-        self.assertEqual(start, end)
 
 
 class FocusRingTest(page.PageTest):

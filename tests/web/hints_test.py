@@ -1,4 +1,6 @@
-"""Hints after the mouse rests over the link or a flag, gone on a key or a press, none on touch."""
+"""The window's hints over the link and the flags, in their languages, and none on touch. When
+a hint shows and hides is the toolkit contract's (tests/toolkit/contract/, which runs on the page
+too)."""
 import time
 import unittest
 
@@ -46,21 +48,6 @@ class HintsTest(page.PageTest):
                     self.rest_over(name)
                     self.assertEqual(language(), expected)
                     self.move_away()
-
-    def test_a_key_hides_the_hint(self):
-        self.rest_over("LienWeb")
-        self.keys("1")
-        self.assertIsNone(self.hint())
-
-    def test_a_press_hides_the_hint(self):
-        self.rest_over("BoutonEn")
-        page.ActionChains(self.driver).click_and_hold().perform()
-        self.assertIsNone(self.hint())
-        page.ActionChains(self.driver).release().perform()
-
-    def test_the_hint_hides_by_itself(self):
-        self.rest_over("LienWeb")
-        self.wait_for(lambda: self.hint() is None, "the hint stays")
 
     def test_no_hint_on_a_touch_screen(self):
         self.tap("LienWeb")

@@ -43,6 +43,7 @@ class User:
     def __init__(self, driver):
         self.driver = driver
         self.page = driver.current_window_handle
+        self.shot = None
 
     def act(self, request):
         """Performs the request; returns what it read, if anything."""
@@ -109,8 +110,11 @@ class User:
         self.driver.switch_to.window(self.page)
 
     def do_pixel(self, request):
-        shot = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
-        red, green, blue = shot.getpixel((request["x"], request["y"]))
+        # The page says when the screen is as at the last reading, which then serves again.
+        if not request["again"] or self.shot is None:
+            png = self.driver.get_screenshot_as_png()
+            self.shot = Image.open(io.BytesIO(png)).convert("RGB")
+        red, green, blue = self.shot.getpixel((request["x"], request["y"]))
         return str(red << 16 | green << 8 | blue)
 
 

@@ -37,9 +37,16 @@ EM_JS(void, TakeAnswer, (char* buffer, int capacity), {
   stringToUTF8(Module.answer, buffer, capacity);
 });
 
-// The browser paints a frame and runs what the input and the frame queued.
+// The browser paints a frame and runs what the input and the frame queued. A page in the back
+// paints none.
 EM_ASYNC_JS(void, NextFrame, (), {
-  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  await new Promise((resolve) => {
+    if (document.hidden) {
+      setTimeout(resolve, 0);
+    } else {
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+    }
+  });
 });
 
 EM_ASYNC_JS(int, WriteClipboard, (const char* text), {
@@ -86,6 +93,25 @@ EM_JS(int, CharactersScrolledOut, (EmVal input), {
     ++out;
   }
   return out;
+});
+
+// Whether the page may show something else than at the last call: an element changed, or a
+// field's text, selection or scrolling, or the focus.
+EM_JS(bool, PageChanged, (), {
+  if (Module.pageWatch === undefined) {
+    Module.pageWatch = new MutationObserver(() => { Module.pageMutated = true; });
+    Module.pageWatch.observe(document, {subtree: true, childList: true, attributes: true,
+                                        characterData: true});
+  }
+  const fields = Array.from(document.querySelectorAll("input"), (field) =>
+    [field.value, field.selectionStart, field.selectionEnd, field.scrollLeft]);
+  const active = document.activeElement;
+  const state = JSON.stringify([fields, active && active.id, document.hasFocus()]);
+  const changed = Module.pageMutated || Module.pageWatch.takeRecords().length > 0 ||
+                  state !== Module.pageState;
+  Module.pageMutated = false;
+  Module.pageState = state;
+  return changed;
 });
 
 // The suite's outcome, to the page, which sends it and the output to run_in_browser.py: the
@@ -235,6 +261,7 @@ class WebUser : public User {
   // The page has no loop of a box's own: while a box shows, this turn goes on, ticking, as the
   // loop of a desktop's modal box would.
   void ProcessEvents() override {
+    screenShot_ = false;
     NextFrame();
     if (tick_) {
       tick_();
@@ -249,7 +276,7 @@ class WebUser : public User {
     RequireFocus(edit);
     val request = Request("type");
     request.set("text", web::Text(text));
-    Ask(request);
+    Act(request);
   }
 
   void Press(toolkit::TEdit& edit, Key key) override {
@@ -257,7 +284,7 @@ class WebUser : public User {
     RequireFocus(edit);
     val request = Request("key");
     request.set("key", val(Keys[static_cast<int>(key)]));
-    Ask(request);
+    Act(request);
   }
 
   void Press(toolkit::TEdit& edit, Shortcut shortcut) override {
@@ -265,7 +292,7 @@ class WebUser : public User {
     RequireFocus(edit);
     val request = Request("shortcut");
     request.set("key", val(Letters[static_cast<int>(shortcut)]));
-    Ask(request);
+    Act(request);
   }
 
   void SetClipboard(std::string_view text) override {
@@ -275,7 +302,7 @@ class WebUser : public User {
   void PressTab(bool backwards) override {
     val request = Request("tab");
     request.set("backwards", val(backwards));
-    Ask(request);
+    Act(request);
   }
 
   const toolkit::TEdit* FocusedEdit() override {
@@ -300,29 +327,30 @@ class WebUser : public User {
   }
 
   void Press(toolkit::TControl& control, MouseButton button) override {
-    Ask(Request("press", control, button));
+    Act(Request("press", control, button));
   }
 
   void Release(toolkit::TControl& control, MouseButton button, bool inside) override {
     val request = Request("release", control, button);
     request.set("inside", val(inside));
-    Ask(request);
+    Act(request);
   }
 
-  void DoubleClick(toolkit::TControl& control) override { Ask(Request("double_click", control)); }
+  void DoubleClick(toolkit::TControl& control) override { Act(Request("double_click", control)); }
 
-  void Hover(toolkit::TControl& control) override { Ask(Request("hover", control)); }
+  void Hover(toolkit::TControl& control) override { Act(Request("hover", control)); }
 
   void MoveWhileHeld(toolkit::TControl& control, MouseButton button, bool inside) override {
     val request = Request("move", control, button);
     request.set("inside", val(inside));
-    Ask(request);
+    Act(request);
   }
 
-  void Deactivate() override { Ask(Request("deactivate")); }
-  void Reactivate() override { Ask(Request("reactivate")); }
+  void Deactivate() override { Act(Request("deactivate")); }
+  void Reactivate() override { Act(Request("reactivate")); }
 
   void Wait(std::chrono::milliseconds time) override {
+    screenShot_ = false;
     if (!tick_) {
       emscripten_sleep(static_cast<unsigned>(time.count()));
       return;
@@ -349,10 +377,14 @@ class WebUser : public User {
         std::stod(
             form["style"].call<val>("getPropertyValue", val("--client-width")).as<std::string>());
     const double ratio = web::Window()["devicePixelRatio"].as<double>();
+    // One screenshot serves the reads of one moment: nothing has happened since the last one.
+    const bool changed = PageChanged();
     val request = Request("pixel");
+    request.set("again", val(screenShot_ && !changed));
     request.set("x", val(static_cast<int>(std::floor((rect.left + (x + 0.5) * unit) * ratio))));
     request.set("y", val(static_cast<int>(std::floor((rect.top + (y + 0.5) * unit) * ratio))));
     const std::string colour = Ask(request);
+    screenShot_ = true;
     return colour.empty() ? 0 : static_cast<std::uint32_t>(std::stoul(colour));
   }
 
@@ -404,16 +436,22 @@ class WebUser : public User {
     val request = Request("press");
     request.set("target", val("#" + std::string(web::ErrorBoxId) + " .ok"));
     request.set("button", val(0));
-    Ask(request);
+    Act(request);
     request.set("action", val("release"));
     request.set("inside", val(true));
-    Ask(request);
+    Act(request);
   }
 
  private:
   static constexpr unsigned TickPeriod = 10;
 
   static bool ErrorBoxShows() { return web::ById(web::ErrorBoxId)["open"].as<bool>(); }
+
+  // Input changes what the screen shows.
+  std::string Act(const val& request) {
+    screenShot_ = false;
+    return Ask(request);
+  }
 
   // Keys reach the element with the focus: the box must have it.
   void RequireFocus(const toolkit::TEdit& edit) {
@@ -422,6 +460,8 @@ class WebUser : public User {
 
   std::map<std::string, const toolkit::TEdit*> edits_;
   std::function<void()> tick_;
+  // The browser holds a screenshot of the screen as it is now.
+  bool screenShot_ = false;
 };
 
 std::unique_ptr<toolkit::TForm> PageApplication::CreateForm(
