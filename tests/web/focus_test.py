@@ -1,7 +1,8 @@
-"""Start-up as the program's, a click into a field placing the caret, the focus ring, and the
-fields alone taking the keyboard focus: a click on any label or the page's face, or a tap, leaves
-the focus and the caret in their field. The Tab key is the toolkit contract's
-(tests/toolkit/contract/, which runs on the page too)."""
+"""The page's start-up in French, keeping nothing between visits, the focus ring, and the fields
+alone taking the keyboard focus: a click on any label or the page's face, or a tap, leaves the
+focus and the caret in their field. The window's start-up, its focus and a click into a field
+placing the caret are the window's tests (tests/window/, which run on the page's markup too); the
+Tab key is the toolkit contract's (tests/toolkit/contract/)."""
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -13,13 +14,8 @@ ELSEWHERE = ("LabHaut", "LabObs", "LabTot", "Label8", "Label7", "LienWeb", "Bout
 
 
 class StartTest(page.PageTest):
-    def test_starts_as_the_program(self):
-        self.assertEqual(self.values(), ("0",) * 5)
-        self.assertEqual(self.focused(), "Altitude1")
-        self.assertEqual(self.selection(), (0, 1))
+    def test_starts_in_french(self):
         self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "fr")
-        self.assertEqual(self.element("LabHaut").text, "Hauteur en m")
-        self.assertEqual(self.driver.title, "Sightmere")
 
     def test_keeps_nothing_between_visits(self):
         self.keys("100")
@@ -33,14 +29,6 @@ class StartTest(page.PageTest):
         self.assertIsNone(self.driver.execute_script("return window.onbeforeunload"))
         self.driver.get("about:blank")
         self.assertEqual(self.driver.current_url, "about:blank")
-
-
-class ClickTest(page.PageTest):
-    def test_a_click_into_a_field_places_the_caret(self):
-        self.click("Distance2")
-        self.assertEqual(self.focused(), "Distance2")
-        start, end = self.selection()
-        self.assertEqual(start, end)
 
 
 class FocusRingTest(page.PageTest):

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/web/browser.h"
@@ -38,14 +39,6 @@ namespace {
 
 using web::val;
 
-// The length of the UTF-8 character that starts with this byte.
-std::size_t CharacterLength(unsigned char first) {
-  if (first < 0xc0) {
-    return 1;
-  }
-  return first < 0xe0 ? 2 : first < 0xf0 ? 3 : 4;
-}
-
 class WebWindowUser : public User {
  public:
   WebWindowUser() {
@@ -62,21 +55,14 @@ class WebWindowUser : public User {
     }
   }
 
-  ~WebWindowUser() override {
-    form1_.reset();
-    application_.reset();
-  }
-
-  WebWindowUser(const WebWindowUser&) = delete;
-  WebWindowUser& operator=(const WebWindowUser&) = delete;
-
   void Type(const char* field, std::string_view text) override {
-    for (std::size_t i = 0; i < text.size();) {
-      const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i]));
+    // The page's strings split into characters.
+    const val characters = val::global("Array").call<val>("from", web::Text(text));
+    const int count = characters["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
       val request = browser::Request("type");
-      request.set("text", web::Text(text.substr(i, length)));
+      request.set("text", characters[i]);
       KeysInto(field, request);
-      i += length;
     }
   }
 
@@ -190,6 +176,7 @@ class WebWindowUser : public User {
   }
 
   std::unique_ptr<toolkit::TApplication> application_;
+  // Goes before its application.
   std::unique_ptr<TForm1> form1_;
   std::vector<std::string> errors_;
 };
