@@ -31,8 +31,8 @@ function(sightmere_toolkit_release)
   add_subdirectory(${PROJECT_SOURCE_DIR}/res/web ${CMAKE_BINARY_DIR}/res/web)
 endfunction()
 
-# The browser's side of the suites in a page, and the window's suite; the page's own tests are
-# tests/web/, run by scripts/web-tests.sh.
+# What the suites in a page of headless Chromium share, and the window's suite; the page's own
+# tests are tests/web/, run by scripts/web-tests.sh.
 set(SIGHTMERE_TOOLKIT_TEST_FOLDERS support/web window/web)
 
 # The suite in a page of headless Chromium, suspended while the browser performs each input of
