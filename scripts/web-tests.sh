@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web page's tests: the core's tests on WebAssembly under node, with the sameness check
-# against outcomes the x87 core records on this machine (build-web-core/), the toolkit contract
-# suite in a page of headless Chromium with the browser's own input (build-web-contract/), then
+# against outcomes the x87 core records on this machine (build-web-core/), the toolkit's rules
+# under node and the toolkit contract and the window's tests in pages of headless Chromium with
+# the browser's own input (build-web-window/), then
 # the page built by scripts/web.sh driven in headless Chromium with real key, mouse and touch
 # input (tests/web/), which also takes the README's screenshots into build-web/screenshots/ and
 # audits the page with axe-core (from npm, into build-web/node_modules/).
@@ -28,14 +29,14 @@ echo "== the core and its tests on WebAssembly, under node"
 configure_and_build web-core "$werror"
 run_tests web-core
 
-echo "== the toolkit contract in headless Chromium"
-# Its page waits for the browser's input within a test (Asyncify), which takes JavaScript's
+echo "== the toolkit contract and the window in headless Chromium"
+# Their pages wait for the browser's input within a test (Asyncify), which takes JavaScript's
 # exceptions.
-build_googletest "$SIGHTMERE_ROOT/build-web-contract/googletest" \
+build_googletest "$SIGHTMERE_ROOT/build-web-window/googletest" \
   /usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fexceptions
-configure_and_build web-contract "$werror"
-run_tests web-contract
+configure_and_build web-window "$werror"
+run_tests web-window
 
 echo "== the page in headless Chromium"
 bash "$SIGHTMERE_ROOT/scripts/web.sh"

@@ -1,7 +1,9 @@
-"""Start-up as the program's, the focus ring, and the fields alone taking the keyboard focus: a
-click on any label or the page's face, or a tap, leaves the focus and the caret in their field.
-The Tab key, a click into a field placing the caret and the focus coming back with the window are
-the toolkit contract's (tests/toolkit/contract/, which runs on the page too)."""
+"""The page's start-up in French, keeping nothing between visits, the focus ring, and the fields
+alone taking the keyboard focus: a click on any label or the page's face, or a tap, leaves the
+focus and the caret in their field. The window's start-up, its focus and a click into a field
+placing the caret are the window's tests (tests/window/, which run on the page's markup too); the
+Tab key and the focus coming back with the window are the toolkit contract's
+(tests/toolkit/contract/)."""
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -13,13 +15,8 @@ ELSEWHERE = ("LabHaut", "LabObs", "LabTot", "Label8", "Label7", "LienWeb", "Bout
 
 
 class StartTest(page.PageTest):
-    def test_starts_as_the_program(self):
-        self.assertEqual(self.values(), ("0",) * 5)
-        self.assertEqual(self.focused(), "Altitude1")
-        self.assertEqual(self.selection(), (0, 1))
+    def test_starts_in_french(self):
         self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "fr")
-        self.assertEqual(self.element("LabHaut").text, "Hauteur en m")
-        self.assertEqual(self.driver.title, "Sightmere")
 
     def test_keeps_nothing_between_visits(self):
         self.keys("100")

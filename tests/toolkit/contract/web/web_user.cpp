@@ -1,7 +1,6 @@
 // The user of the web toolkit: the suite runs in a page of headless Chromium, and every key, click
-// and pointer move is the browser's own input, performed by run_in_browser.py while the suite
-// waits (Asyncify) and the browser runs the toolkit's handlers; what the screen shows is read
-// from the page's elements and, for colours, from a screenshot.
+// and pointer move is the browser's own input (support/web/browser.h); what the screen shows is
+// read from the page's elements and, for colours, from a screenshot.
 #include <emscripten/emscripten.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "support/web/browser.h"
 #include "toolkit/contract/user.h"
 #include "toolkit/web/Dom.h"
 #include "toolkit/web/Edit.h"
@@ -23,40 +23,6 @@ using EmVal = emscripten::EM_VAL;
 
 // The page's side is JavaScript, as it is written there.
 // clang-format off
-
-// Asks run_in_browser.py for an input and waits for its answer, kept for TakeAnswer: an empty one
-// once done, a reading, or "!" and what went wrong.
-EM_ASYNC_JS(int, AskForInput, (EmVal request), {
-  const body = JSON.stringify(Emval.toValue(request));
-  const response = await fetch("/act", {method: "POST", body: body});
-  Module.answer = await response.text();
-  return lengthBytesUTF8(Module.answer);
-});
-
-EM_JS(void, TakeAnswer, (char* buffer, int capacity), {
-  stringToUTF8(Module.answer, buffer, capacity);
-});
-
-// The browser paints a frame and runs what the input and the frame queued. A page in the back
-// paints none.
-EM_ASYNC_JS(void, NextFrame, (), {
-  await new Promise((resolve) => {
-    if (document.hidden) {
-      setTimeout(resolve, 0);
-    } else {
-      requestAnimationFrame(() => setTimeout(resolve, 0));
-    }
-  });
-});
-
-EM_ASYNC_JS(int, WriteClipboard, (const char* text), {
-  try {
-    await navigator.clipboard.writeText(UTF8ToString(text));
-    return 1;
-  } catch (error) {
-    return 0;
-  }
-});
 
 // The page's markup of a form, as the product's HTML holds it before its module runs: the form
 // takes its elements over. The error box is the application's and stays from form to form.
@@ -113,25 +79,15 @@ EM_JS(bool, PageChanged, (), {
   Module.pageState = state;
   return changed;
 });
-
-// The suite's outcome, to the page, which sends it and the output to run_in_browser.py: the
-// module's exit is not told once main has waited for input.
-EM_JS(void, ReportOutcome, (int status), {
-  reportOutcome(status);
-});
 // clang-format on
 
 namespace contract {
 
 namespace {
 
+using browser::Ask;
+using browser::Request;
 using web::val;
-
-class OutcomeReporter : public ::testing::EmptyTestEventListener {
-  void OnTestProgramEnd(const ::testing::UnitTest& suite) override {
-    ReportOutcome(suite.Passed() ? 0 : 1);
-  }
-};
 
 const val& ElementOf(const toolkit::TControl& control) {
   if (const auto* edit = dynamic_cast<const web::Edit*>(&control)) {
@@ -160,12 +116,6 @@ int ButtonNumber(MouseButton button) {
   return 2;
 }
 
-val Request(const char* action) {
-  val request = val::object();
-  request.set("action", val(action));
-  return request;
-}
-
 val Request(const char* action, const toolkit::TControl& control) {
   val request = Request(action);
   request.set("target", val(SelectorOf(control)));
@@ -176,20 +126,6 @@ val Request(const char* action, const toolkit::TControl& control, MouseButton bu
   val request = Request(action, control);
   request.set("button", val(ButtonNumber(button)));
   return request;
-}
-
-// Performs the input; returns what it read.
-std::string Ask(const val& request) {
-  const int length = AskForInput(request.as_handle());
-  std::string answer(static_cast<std::size_t>(length), '\0');
-  TakeAnswer(answer.data(), length + 1);
-  if (!answer.empty() && answer.front() == '!') {
-    ADD_FAILURE() << "the browser could not perform "
-                  << val::global("JSON").call<std::string>("stringify", request) << ": "
-                  << answer.substr(1);
-    return {};
-  }
-  return answer;
 }
 
 // The box's rectangle in the page, in CSS pixels.
@@ -262,10 +198,10 @@ class WebUser : public User {
   // loop of a desktop's modal box would.
   void ProcessEvents() override {
     screenShot_ = false;
-    NextFrame();
+    browser::NextFrame();
     if (tick_) {
       tick_();
-      while (tick_ && ErrorBoxShows()) {
+      while (tick_ && browser::ErrorBoxShows()) {
         emscripten_sleep(TickPeriod);
         tick_();
       }
@@ -295,9 +231,7 @@ class WebUser : public User {
     Act(request);
   }
 
-  void SetClipboard(std::string_view text) override {
-    EXPECT_TRUE(WriteClipboard(std::string(text).c_str())) << "the clipboard refused the text";
-  }
+  void SetClipboard(std::string_view text) override { browser::SetClipboard(text); }
 
   void PressTab(bool backwards) override {
     val request = Request("tab");
@@ -410,7 +344,7 @@ class WebUser : public User {
   }
 
   std::vector<ErrorBox> ShownErrorBoxes() override {
-    if (!ErrorBoxShows()) {
+    if (!browser::ErrorBoxShows()) {
       return {};
     }
     return {{web::ById(web::ErrorCaptionId)["textContent"].as<std::string>(),
@@ -433,19 +367,12 @@ class WebUser : public User {
   void StopTicking() override { tick_ = {}; }
 
   void CloseErrorBoxInFront() override {
-    val request = Request("press");
-    request.set("target", val("#" + std::string(web::ErrorBoxId) + " .ok"));
-    request.set("button", val(0));
-    Act(request);
-    request.set("action", val("release"));
-    request.set("inside", val(true));
-    Act(request);
+    screenShot_ = false;
+    browser::CloseErrorBox();
   }
 
  private:
   static constexpr unsigned TickPeriod = 10;
-
-  static bool ErrorBoxShows() { return web::ById(web::ErrorBoxId)["open"].as<bool>(); }
 
   // Input changes what the screen shows.
   std::string Act(const val& request) {
@@ -475,7 +402,7 @@ std::unique_ptr<toolkit::TForm> PageApplication::CreateForm(
 }  // namespace
 
 Session StartSession() {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new OutcomeReporter);
+  browser::ReportOutcomeAtTheEnd();
   // The application takes over the page's error box, which the first form's markup brings.
   PutFormMarkup(web::Html(web::FormMarkup({}, {})).c_str());
   auto user = std::make_unique<WebUser>();

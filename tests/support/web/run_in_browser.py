@@ -1,12 +1,14 @@
-"""Runs the contract suite's page in headless Chromium and fails unless every test passes.
+"""Runs a test suite's page in headless Chromium and fails unless every test passes.
 
 The suite runs inside the page; its user asks this script, over the page's own server, for each
 input it makes: keys, the mouse, another tab taking the focus. The script performs it with the
 browser's own input (WebDriver actions) while the suite waits, and answers once the browser has
 dealt with it. It also reads the screen's pixels for the suite.
 
-usage: run_in_browser.py FOLDER [GTEST_ARGUMENT...]
-FOLDER holds the page (contract.html) and its module."""
+usage: run_in_browser.py FOLDER PAGE [--screen WIDTHxHEIGHT] [GTEST_ARGUMENT...]
+FOLDER holds the page (PAGE, an HTML file) and its module; the screen is 320 x 240 pixels unless
+given."""
+import argparse
 import io
 import json
 import pathlib
@@ -14,7 +16,7 @@ import sys
 import threading
 import urllib.parse
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "web"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 import page  # noqa: E402  (tests/web/page.py: the browser and the server the page tests use)
 
 from PIL import Image  # noqa: E402
@@ -144,18 +146,18 @@ class SuiteHandler(page.QuietHandler):
         self.wfile.write(data)
 
 
-def main(folder, arguments):
+def main(folder, page_name, screen, arguments):
     handler = type("Handler", (SuiteHandler,), {"finished": threading.Event()})
     server = page.Server(folder, handler)
-    driver = page.start_browser(*SCREEN)
+    driver = page.start_browser(*screen)
     try:
-        page.emulate(driver, *SCREEN, 1)
+        page.emulate(driver, *screen, 1)
         driver.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": server.origin,
             "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         handler.user = User(driver)
         query = urllib.parse.urlencode([("arg", argument) for argument in arguments])
-        driver.get(server.origin + "/contract.html?" + query)
+        driver.get(server.origin + "/" + page_name + "?" + query)
         if not handler.finished.wait(PATIENCE):
             driver.switch_to.window(handler.user.page)
             print("\n".join(driver.execute_script("return output")))
@@ -172,4 +174,10 @@ def main(folder, arguments):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2:]))
+    parser = argparse.ArgumentParser(allow_abbrev=False)
+    parser.add_argument("folder")
+    parser.add_argument("page")
+    parser.add_argument("--screen", default="%dx%d" % SCREEN)
+    options, gtest_arguments = parser.parse_known_args()
+    screen = tuple(int(size) for size in options.screen.split("x"))
+    sys.exit(main(options.folder, options.page, screen, gtest_arguments))
