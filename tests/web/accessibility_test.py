@@ -6,21 +6,6 @@ import unittest
 
 import page
 
-FRENCH_FIELDS = [
-    ("textbox", "Hauteur en m, Observateur"),
-    ("textbox", "Distance de l'horizon en km, Observateur"),
-    ("textbox", "Hauteur en m, Point observé"),
-    ("textbox", "Distance de l'horizon en km, Point observé"),
-    ("textbox", "Distance totale en km"),
-]
-ENGLISH_FIELDS = [
-    ("textbox", "Height in m, Observer"),
-    ("textbox", "Distance of the horizon in km, Observer"),
-    ("textbox", "Height in m, Observed point"),
-    ("textbox", "Distance of the horizon in km, Observed point"),
-    ("textbox", "Total distance in km"),
-]
-
 # Each text a screen reader reads, in each language of the page: what it says and the language it
 # is marked in, its own or the page's. The version and author lines and the error message stay
 # French; a flag's name is in its own language.
@@ -65,11 +50,11 @@ class AccessibilityTest(page.PageTest):
         return [(r, name) for r, name, _, _ in self.tree() if r == role]
 
     def test_fields_are_named_by_row_and_column_in_the_shown_language(self):
-        self.assertEqual(self.named("textbox"), FRENCH_FIELDS)
+        self.assertEqual(self.named("textbox"), page.FRENCH_FIELDS)
         self.click("BoutonEn")
-        self.assertEqual(self.named("textbox"), ENGLISH_FIELDS)
+        self.assertEqual(self.named("textbox"), page.ENGLISH_FIELDS)
         self.click("BoutonFr")
-        self.assertEqual(self.named("textbox"), FRENCH_FIELDS)
+        self.assertEqual(self.named("textbox"), page.FRENCH_FIELDS)
 
     def test_flags_are_buttons_named_by_their_hints_with_their_state(self):
         def flags():

@@ -13,7 +13,6 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import page
-from accessibility_test import FRENCH_FIELDS
 
 FLAGS = ("BoutonFr", "BoutonEn")
 CAPTIONS = {"LabObs": "Observateur", "LabPoint": "Point observé", "LabHaut": "Hauteur en m",
@@ -144,7 +143,7 @@ class MarkupTest(page.PageTest):
         before = self.read_aloud()
         self.assertFalse(self.ready())
         fields = [(role, name) for role, name, _, _ in before if role == "textbox"]
-        self.assertEqual(fields, FRENCH_FIELDS)
+        self.assertEqual(fields, page.FRENCH_FIELDS)
         self.release()
         self.assertEqual(self.read_aloud(), before)
 

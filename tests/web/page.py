@@ -30,6 +30,22 @@ AXE = BUILD / "node_modules" / "axe-core" / "axe.min.js"
 # What axe-core audits: WCAG 2.2 A and AA and its best practices.
 AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"]
 
+# The fields as screen readers name them, in either language.
+FRENCH_FIELDS = [
+    ("textbox", "Hauteur en m, Observateur"),
+    ("textbox", "Distance de l'horizon en km, Observateur"),
+    ("textbox", "Hauteur en m, Point observé"),
+    ("textbox", "Distance de l'horizon en km, Point observé"),
+    ("textbox", "Distance totale en km"),
+]
+ENGLISH_FIELDS = [
+    ("textbox", "Height in m, Observer"),
+    ("textbox", "Distance of the horizon in km, Observer"),
+    ("textbox", "Height in m, Observed point"),
+    ("textbox", "Distance of the horizon in km, Observed point"),
+    ("textbox", "Total distance in km"),
+]
+
 FIELDS = ("Altitude1", "Distance1", "Altitude2", "Distance2", "Distance3")
 # Whether the page lays the form out in its narrow arrangement, as a script's expression.
 NARROW = ("getComputedStyle(document.querySelector('.form'))"
@@ -80,6 +96,10 @@ def start_browser(width=800, height=600, mobile=False, ratio=None, load="normal"
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--user-data-dir=" + profile,
                      "--window-size=%d,%d" % (width, height), "--lang=en-US"):
+        options.add_argument(argument)
+    # A page put in the back by another tab keeps its timers' pace, as a desktop window does.
+    for argument in ("--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+                     "--disable-backgrounding-occluded-windows"):
         options.add_argument(argument)
     if ratio is not None:
         options.add_argument("--force-device-scale-factor=%g" % ratio)

@@ -57,7 +57,6 @@ class Form : public toolkit::TForm, public Accessible {
   // The tab key in a field: enters the next one in the tab order, or the previous one.
   void TabFrom(const win32::Edit& field, bool backwards);
   // The down states of the speed buttons, by their numbers there.
-  const toolkit::ButtonGroups& Groups() const { return groups_; }
   toolkit::ButtonGroups& Groups() { return groups_; }
   // A click on the speed button of the number: the buttons whose down state it changes show it.
   void ClickGroup(std::size_t button);

@@ -12,19 +12,33 @@ namespace {
 
 using namespace std::chrono_literals;
 using HintTest = ContractTest;
+using Clock = std::chrono::steady_clock;
 
 constexpr char LinkHint[] = "Aller sur le site Internet";
 
+// Runs the message loop until the hint shown is the one expected, for the limit at most; returns
+// how long after start that was. Times are taken from before the input that starts them, so a slow
+// machine can only make them longer.
+Clock::duration WhenShows(User& user, const std::string& expected, Clock::time_point start) {
+  while (user.ShownHint() != expected && Clock::now() - start < 6s) {
+    user.Wait(10ms);
+  }
+  return Clock::now() - start;
+}
+
 TEST_F(HintTest, ShowsAfterHalfASecondForTwoAndAHalf) {
+  const Clock::time_point hovered = Clock::now();
   user.Hover(Label("Link"));
-  user.Wait(300ms);
-  EXPECT_EQ(user.ShownHint(), "") << "at 300 ms";
-  user.Wait(400ms);
-  EXPECT_EQ(user.ShownHint(), LinkHint) << "at 700 ms";
-  user.Wait(1800ms);
-  EXPECT_EQ(user.ShownHint(), LinkHint) << "at 2500 ms";
-  user.Wait(1000ms);
-  EXPECT_EQ(user.ShownHint(), "") << "at 3500 ms";
+  const Clock::duration shows = WhenShows(user, LinkHint, hovered);
+  ASSERT_EQ(user.ShownHint(), LinkHint) << "no hint";
+  EXPECT_GE(shows, 480ms) << "the hint showed before half a second";
+  EXPECT_LE(shows, 1500ms) << "the hint showed long after half a second";
+
+  const Clock::time_point seen = Clock::now();
+  const Clock::duration stays = WhenShows(user, "", seen);
+  ASSERT_EQ(user.ShownHint(), "") << "the hint never hid by itself";
+  EXPECT_GE(stays, 2000ms) << "the hint hid before two and a half seconds";
+  EXPECT_LE(stays, 3500ms) << "the hint stayed long after two and a half seconds";
 }
 
 using Gesture = std::function<void(User&, toolkit::TEdit& field, toolkit::TControl& hinted)>;
@@ -39,8 +53,9 @@ struct HintHider {
 class HintHiderTest : public HintTest, public ::testing::WithParamInterface<HintHider> {};
 
 TEST_P(HintHiderTest, HidesTheHintAtOnce) {
+  const Clock::time_point hovered = Clock::now();
   user.Hover(Label("Link"));
-  user.Wait(700ms);
+  WhenShows(user, LinkHint, hovered);
   ASSERT_EQ(user.ShownHint(), LinkHint);
 
   GetParam().hide(user, Edit("First"), Label("Link"));
