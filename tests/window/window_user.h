@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/edit_box_input.h"
 #include "toolkit/Controls.h"
 
 // The user in front of the program's window, as its toolkit's input reaches it: keys and
@@ -15,21 +15,8 @@
 namespace windowtest {
 
 enum class Key { Delete };
-// Ctrl+A, Ctrl+X, Ctrl+V and Ctrl+Z.
-enum class Shortcut { SelectAll, Cut, Paste, Undo };
-
-// In characters, from the start of the text; start == end for a caret.
-struct Selection {
-  int start = 0;
-  int end = 0;
-
-  bool operator==(const Selection&) const = default;
-};
-
-// Readable failure messages for selections.
-inline void PrintTo(const Selection& selection, std::ostream* out) {
-  *out << selection.start << ".." << selection.end;
-}
+using support::Selection;
+using support::Shortcut;
 
 class User {
  public:

@@ -51,10 +51,6 @@ void PrintTo(const ErrorBox& box, std::ostream* out) {
   *out << "[" << box.caption << "] " << box.text;
 }
 
-void PrintTo(const Selection& selection, std::ostream* out) {
-  *out << "characters " << selection.start << " to " << selection.end;
-}
-
 void PrintTo(const Bounds& bounds, std::ostream* out) {
   *out << bounds.width << "x" << bounds.height << " at " << bounds.left << "," << bounds.top;
 }

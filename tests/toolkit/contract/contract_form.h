@@ -31,7 +31,6 @@ struct Call {
 
 void PrintTo(const Call& call, std::ostream* out);
 void PrintTo(const ErrorBox& box, std::ostream* out);
-void PrintTo(const Selection& selection, std::ostream* out);
 void PrintTo(const Bounds& bounds, std::ostream* out);
 
 namespace {

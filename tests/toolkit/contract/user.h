@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/edit_box_input.h"
 #include "toolkit/Controls.h"
 
 // The user in front of a toolkit's windows, as that toolkit's input reaches its controls: keys,
@@ -17,17 +18,10 @@
 namespace contract {
 
 enum class Key { Home, End, Left, Backspace, Delete };
-// The keyboard shortcuts Ctrl+A, Ctrl+X, Ctrl+V and Ctrl+Z.
-enum class Shortcut { SelectAll, Cut, Paste, Undo };
+using support::Shortcut;
 enum class MouseButton { Left, Right, Middle };
 
-// In characters, from the start of the text; start == end for a caret.
-struct Selection {
-  int start = 0;
-  int end = 0;
-
-  bool operator==(const Selection&) const = default;
-};
+using support::Selection;
 
 // In pixels inside the form's client area.
 struct Bounds {
