@@ -48,7 +48,7 @@ void Application::OpenAddress(std::string_view url) {
 }
 
 void Application::SetStandardTextLanguage(std::string_view language) {
-  Document()["documentElement"].set("lang", Text(language));
+  SetLanguage(Document()["documentElement"], language);
 }
 
 }  // namespace web

@@ -104,10 +104,19 @@ val ById(const std::string& id) {
 val Text(std::string_view text) { return val(std::string(text)); }
 
 void SetLanguage(const val& element, std::string_view language) {
+  // A new language restyles the element's whole subtree, the whole page for the document's:
+  // the language it already has is not written again.
+  static const val Lang("lang");
+  const val current = element.call<val>("getAttribute", Lang);
   if (language.empty()) {
-    element.call<void>("removeAttribute", val("lang"));
-  } else {
-    element.call<void>("setAttribute", val("lang"), Text(language));
+    if (!current.isNull()) {
+      element.call<void>("removeAttribute", Lang);
+    }
+    return;
+  }
+  const val wanted = Text(language);
+  if (!current.strictlyEquals(wanted)) {
+    element.call<void>("setAttribute", Lang, wanted);
   }
 }
 
