@@ -14,12 +14,44 @@ extern "C" EMSCRIPTEN_KEEPALIVE void sightmere_call_back(web::Callback* callback
   callback->Call(emscripten::val::take_ownership(argument));
 }
 
-// An event listener object of the callback, its handleEvent called with the event.
-EM_JS(EmVal, ListenerObject, (web::Callback * callback), {
+// The page starts with some sixty listeners and a lookup of every control: each is one call into
+// the page, where embind's own would be several (the type's string, the arguments, the method).
+EM_JS(EmVal, Listen, (EmVal target, const char* type, web::Callback* callback, bool capture), {
   const listener = {};
   listener.handleEvent = function(event) { _sightmere_call_back(callback, Emval.toHandle(event)); };
+  Emval.toValue(target).addEventListener(UTF8ToString(type), listener, capture);
   return Emval.toHandle(listener);
 });
+
+EM_JS(void, StopListening, (EmVal target, const char* type, EmVal listener, bool capture), {
+  Emval.toValue(target).removeEventListener(UTF8ToString(type), Emval.toValue(listener), capture);
+});
+
+// The element, or 0 where the page has none.
+EM_JS(EmVal, ElementById, (const char* id), {
+  const element = document.getElementById(UTF8ToString(id));
+  return element ? Emval.toHandle(element) : 0;
+});
+
+// The page's start-up writes the names, descriptions and states its markup already holds: each
+// write of the same again would still replace a text, tell assistive tools and restyle.
+EM_JS(void, WriteText, (EmVal element, const char* text, std::size_t length), {
+  const wanted = UTF8ToString(text, length);
+  const node = Emval.toValue(element);
+  if (node.textContent != wanted) {
+    node.textContent = wanted;
+  }
+});
+
+EM_JS(void, WriteAttribute,
+      (EmVal element, const char* name, const char* value, std::size_t length), {
+        const wanted = UTF8ToString(value, length);
+        const node = Emval.toValue(element);
+        const key = UTF8ToString(name);
+        if (node.getAttribute(key) != wanted) {
+          node.setAttribute(key, wanted);
+        }
+      });
 
 // A plain function of the callback that passes it its first argument only: the page calls some
 // (an observer's, with the observer after the entries) with more than the one it takes.
@@ -55,21 +87,18 @@ void ReadValue(const val& input, std::string& text) {
 
 val Callback::Function() { return val::take_ownership(FirstArgumentFunction(this)); }
 
-val Callback::Listener() { return val::take_ownership(ListenerObject(this)); }
-
 Listeners::~Listeners() {
   for (const Listener& listener : listeners_) {
-    listener.target.call<void>("removeEventListener", listener.type, listener.object,
-                               listener.capture);
+    StopListening(listener.target.as_handle(), listener.type, listener.object.as_handle(),
+                  listener.capture);
   }
 }
 
 void Listeners::On(const val& target, const char* type, std::function<void(val)> listener,
                    bool capture) {
   auto callback = std::make_unique<Callback>(std::move(listener));
-  const val object = callback->Listener();
-  listeners_.push_back({target, val(type), val(capture), std::move(callback), object});
-  target.call<void>("addEventListener", listeners_.back().type, object, listeners_.back().capture);
+  val object = val::take_ownership(Listen(target.as_handle(), type, callback.get(), capture));
+  listeners_.push_back({target, type, capture, std::move(callback), std::move(object)});
 }
 
 Timer::Timer(std::function<void()> expired)
@@ -94,29 +123,29 @@ val Document() { return val::global("document"); }
 val Window() { return val::global("window"); }
 
 val ById(const std::string& id) {
-  val element = Document().call<val>("getElementById", val(id));
-  if (element.isNull()) {
+  const EmVal element = ElementById(id.c_str());
+  if (element == nullptr) {
     throw std::out_of_range("the page has no element " + id);
   }
-  return element;
+  return val::take_ownership(element);
 }
 
 val Text(std::string_view text) { return val(std::string(text)); }
 
+void SetText(const val& element, std::string_view text) {
+  WriteText(element.as_handle(), text.data(), text.size());
+}
+
+void SetAttribute(const val& element, const char* name, std::string_view value) {
+  WriteAttribute(element.as_handle(), name, value.data(), value.size());
+}
+
 void SetLanguage(const val& element, std::string_view language) {
-  // A new language restyles the element's whole subtree, the whole page for the document's:
-  // the language it already has is not written again.
-  static const val Lang("lang");
-  const val current = element.call<val>("getAttribute", Lang);
+  // A new language restyles the element's whole subtree, the whole page for the document's.
   if (language.empty()) {
-    if (!current.isNull()) {
-      element.call<void>("removeAttribute", Lang);
-    }
-    return;
-  }
-  const val wanted = Text(language);
-  if (!current.strictlyEquals(wanted)) {
-    element.call<void>("setAttribute", Lang, wanted);
+    element.call<void>("removeAttribute", val("lang"));
+  } else {
+    SetAttribute(element, "lang", language);
   }
 }
 

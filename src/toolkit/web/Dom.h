@@ -12,9 +12,9 @@ namespace web {
 
 using emscripten::val;
 
-// A C++ function the page calls: through an event listener object (its handleEvent), or as a
-// plain function of one argument (undefined where none is given) for timers, promises and
-// observers.
+// A C++ function the page calls: through an event listener object (its handleEvent, see
+// Listeners), or as a plain function of one argument (undefined where none is given) for timers,
+// promises and observers.
 class Callback {
  public:
   explicit Callback(std::function<void(val)> function) : function_(std::move(function)) {}
@@ -22,9 +22,8 @@ class Callback {
   Callback& operator=(const Callback&) = delete;
 
   void Call(val argument) { function_(std::move(argument)); }
-  // The page's function and listener object of it, which live as long as the callback.
+  // The page's function of it, which lives as long as the callback.
   val Function();
-  val Listener();
 
  private:
   std::function<void(val)> function_;
@@ -44,8 +43,8 @@ class Listeners {
  private:
   struct Listener {
     val target;
-    val type;
-    val capture;
+    const char* type;
+    bool capture;
     std::unique_ptr<Callback> callback;
     // The page's object for the callback, which removing the listener names again.
     val object;
@@ -76,6 +75,9 @@ val ById(const std::string& id);
 val Text(std::string_view text);
 // Reads an input's value into text, reusing its storage.
 void ReadValue(const val& input, std::string& text);
+// The element's text and attribute, written only where they change.
+void SetText(const val& element, std::string_view text);
+void SetAttribute(const val& element, const char* name, std::string_view value);
 // Marks the element's text as in the language, for screen readers; an empty one is the page's.
 void SetLanguage(const val& element, std::string_view language);
 // The number as CSS takes it in a custom property.

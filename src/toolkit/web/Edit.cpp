@@ -53,8 +53,8 @@ void Edit::SetText(std::string_view text) {
 }
 
 void Edit::Describe(std::string_view name, std::string_view description) {
-  input_.call<void>("setAttribute", val("aria-label"), web::Text(name));
-  description_.set("textContent", web::Text(description));
+  SetAttribute(input_, "aria-label", name);
+  web::SetText(description_, description);
 }
 
 void Edit::InsertFirstLine(val event, const char* data) {

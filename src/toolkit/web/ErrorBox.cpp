@@ -25,11 +25,11 @@ ErrorBox::ErrorBox(std::function<void()> closed)
   });
 }
 
-void ErrorBox::SetCaption(std::string_view caption) { caption_.set("textContent", Text(caption)); }
+void ErrorBox::SetCaption(std::string_view caption) { SetText(caption_, caption); }
 
 void ErrorBox::Show(const std::string& text) {
   returnFocus_ = Document()["activeElement"];
-  text_.set("textContent", Text(text));
+  SetText(text_, text);
   dialog_.call<void>("showModal");
   ok_.call<void>("focus");
 }

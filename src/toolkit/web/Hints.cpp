@@ -50,7 +50,7 @@ void Hints::Watch(const val& element, std::function<std::string()> hint, std::st
 
 void Hints::Show() {
   done_ = true;
-  box_.set("textContent", Text(hint_()));
+  SetText(box_, hint_());
   SetLanguage(box_, language_);
   SetProperty(box_, "--pointer-x", static_cast<int>(x_));
   SetProperty(box_, "--pointer-y", static_cast<int>(y_ + BelowPointer));

@@ -26,12 +26,12 @@ Label::Label(const toolkit::ControlDescription& description)
 
 void Label::SetCaption(std::string_view caption) {
   caption_ = caption;
-  element_.set("textContent", web::Text(caption));
+  SetText(element_, caption);
 }
 
 void Label::Describe(std::string_view /*name*/, std::string_view description) {
   // The text is the label's name; a link says where it goes.
-  description_.set("textContent", web::Text(description));
+  SetText(description_, description);
 }
 
 }  // namespace web

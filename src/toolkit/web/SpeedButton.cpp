@@ -64,8 +64,8 @@ SpeedButton::SpeedButton(const toolkit::ControlDescription& description, Groups&
 SpeedButton::~SpeedButton() { resizeObserver_.call<void>("disconnect"); }
 
 void SpeedButton::Describe(std::string_view name, std::string_view description) {
-  name_.set("textContent", Text(name));
-  description_.set("textContent", Text(description));
+  SetText(name_, name);
+  SetText(description_, description);
 }
 
 void SpeedButton::Click() {
@@ -78,7 +78,7 @@ void SpeedButton::Click() {
 }
 
 void SpeedButton::ShowLook() {
-  button_.call<void>("setAttribute", val("aria-pressed"), val(Down() ? "true" : "false"));
+  SetAttribute(button_, "aria-pressed", Down() ? "true" : "false");
   const toolkit::FaceLook look = toolkit::LookOf(Down(), held_ && over_);
   if (shown_ == look) {
     return;
