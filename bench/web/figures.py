@@ -119,11 +119,14 @@ def main():
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        pages, bares, preloadeds = [], [], []
-        for _ in range(RUNS):
-            pages.append(start_up(driver, origin + "/page/"))
-            bares.append(start_up(driver, origin + "/bench/bare/"))
-            preloadeds.append(start_up(driver, origin + "/bench/bare-preloaded/"))
+        visits = {"/page/": [], "/bench/bare/": [], "/bench/bare-preloaded/": []}
+        # A visit is quicker first in its round than after another page's: each page takes each
+        # place in turn.
+        order = list(visits)
+        for run in range(RUNS):
+            for path in order[run % 3:] + order[:run % 3]:
+                visits[path].append(start_up(driver, origin + path))
+        pages, bares, preloadeds = visits.values()
         first = keystroke_ms(driver, origin, 0)
         warm = keystroke_ms(driver, origin, WARM_UP)
     finally:
