@@ -37,6 +37,7 @@ class Listeners {
   Listeners& operator=(const Listeners&) = delete;
   ~Listeners();
 
+  // The type is a literal: it is named again when the listener is removed.
   void On(const val& target, const char* type, std::function<void(val)> listener,
           bool capture = false);
 
