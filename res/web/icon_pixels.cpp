@@ -2,8 +2,10 @@
 // image (RGB_ALPHA) into a file; png.py turns it into the page's PNG icons.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "toolkit/Pictures.h"
+#include "written_file.h"
 
 int main(int argc, char** argv) {
   const int factor = argc == 3 ? std::atoi(argv[1]) : 0;
@@ -11,23 +13,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: icon_pixels FACTOR FILE\n");
     return 2;
   }
-  // A file of the machine's, not the standard output, which node would take for text.
-  std::FILE* file = std::fopen(argv[2], "wb");
-  if (file == nullptr) {
-    std::perror(argv[2]);
-    return 2;
-  }
   const toolkit::Picture& icon = toolkit::StoredPicture("mainicon");
-  std::fprintf(file, "P7\nWIDTH %d\nHEIGHT %d\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n",
-               icon.width * factor, icon.height * factor);
-  for (int y = 0; y < icon.height * factor; ++y) {
-    for (int x = 0; x < icon.width * factor; ++x) {
+  const int width = icon.width * factor;
+  const int height = icon.height * factor;
+  std::string image = "P7\nWIDTH " + std::to_string(width) + "\nHEIGHT " + std::to_string(height) +
+                      "\nDEPTH 4\nMAXVAL 255\nTUPLTYPE RGB_ALPHA\nENDHDR\n";
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
       const toolkit::Argb pixel = icon.At(x / factor, y / factor);
-      std::fputc(static_cast<int>((pixel >> 16) & 0xFF), file);
-      std::fputc(static_cast<int>((pixel >> 8) & 0xFF), file);
-      std::fputc(static_cast<int>(pixel & 0xFF), file);
-      std::fputc(static_cast<int>(pixel >> 24), file);
+      for (const int shift : {16, 8, 0, 24}) {
+        image.push_back(static_cast<char>((pixel >> shift) & 0xFF));
+      }
     }
   }
-  return std::fclose(file) == 0 ? 0 : 2;
+  return WriteFile(argv[2], image);
 }
